@@ -1,0 +1,154 @@
+#include "calcolo/CalcoloLinea.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+#include "ControlloCasellaTesto.h"
+#include "Messaggi.h"
+#include "NumeriTesto.h"
+#include "rapportocomplessi.h"
+
+namespace calcolo {
+
+namespace {
+
+// π as the program has always written it: ten digits, not the nearest double
+// to π. The small difference shows in the last digits of some results.
+constexpr double PiPrimo = 3.141592654;
+
+struct Casella {
+    std::u16string DatiLinea::*Testo;
+    std::string Frase;          // entry empty
+    std::string Frase1;         // characters not allowed
+    std::string TroppoGrande;   // beyond the double range
+};
+
+Casella Descrivi(std::u16string DatiLinea::*Testo, const std::string& Mancante,
+                 const std::string& Nome) {
+    return {Testo, "Hai dimenticato di scrivere " + Mancante,
+            "Errore di inserimento dati per " + Nome + Messaggi::FormatoNumeri,
+            "Il numero scritto per " + Nome +
+                " è troppo grande! Puoi scrivere numeri fino a circa 1E308."};
+}
+
+const std::array<Casella, 4>& Caselle() {
+    static const std::array<Casella, 4> Tabella{
+        Descrivi(&DatiLinea::ReZL, "la parte reale dell'impedenza di carico in ohm",
+                 "la parte reale dell'impedenza di carico"),
+        Descrivi(&DatiLinea::ImZL, "la parte immaginaria dell'impedenza di carico",
+                 "la parte immaginaria dell'impedenza di carico"),
+        Descrivi(&DatiLinea::Z0, "la impedenza caratteristica della linea in ohm",
+                 "la impedenza caratteristica della linea"),
+        Descrivi(&DatiLinea::XL, "il rapporto distanza-lunghezza d'onda",
+                 "il rapporto distanza-lunghezza d'onda"),
+    };
+    return Tabella;
+}
+
+constexpr std::size_t IndiceZ0 = 2;
+
+bool Finiti(std::initializer_list<double> Valori) {
+    for (const double v : Valori) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rounds to single precision, or nothing when the value would round to an
+// infinity (or is not a number). The bound is halfway between the largest
+// float and 2^128: from there on, rounding to nearest gives infinity.
+std::optional<float> Singolo(double v) {
+    if (!(std::fabs(v) < 0x1.ffffffp127)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(v);
+}
+
+EsitoCalcolo Rifiuta(const MostraMessaggio& Mostra, const std::string& Messaggio) {
+    Mostra(Messaggio);
+    return std::nullopt;
+}
+
+}  // namespace
+
+EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
+                          const MostraMessaggio& Mostra, std::string_view Separatore) {
+    std::array<double, 4> Valori{};
+    for (std::size_t k = 0; k < Caselle().size(); ++k) {
+        const Casella& C = Caselle()[k];
+        ControlloCasellaTesto(Dati.*C.Testo, C.Frase, C.Frase1, Bandierina, Mostra);
+        if (Bandierina == 1) {
+            return std::nullopt;
+        }
+        const std::optional<double> Letto = LeggiNumero(Dati.*C.Testo);
+        if (!Letto) {
+            return Rifiuta(Mostra, C.TroppoGrande);
+        }
+        Valori[k] = *Letto;
+        if (k == IndiceZ0 && *Letto == 0.0) {
+            return Rifiuta(Mostra, Messaggi::Z0Nullo);
+        }
+    }
+    const auto [R, X, Z0, xl] = Valori;
+
+    const double bx = (2 * PiPrimo) * xl;
+    // Exact comparisons on purpose: only these four lengths are declared
+    // infinite, the ones whose products with π′ land on the same doubles.
+    if (R == 0 && X == 0 &&
+        (bx == PiPrimo / 2 || bx == (3 * PiPrimo) / 2 || bx == 2.5 * PiPrimo ||
+         bx == 3.5 * PiPrimo)) {
+        return Rifiuta(Mostra, Messaggi::QuartoDOnda);
+    }
+
+    const double rn = R / Z0;
+    const double xn = X / Z0;
+    const double t = std::tan(bx);
+    const double a = rn;
+    const double b = xn + t;
+    const double c = 1 - xn * t;
+    const double d = rn * t;
+    const double Denominatore = std::pow(c, 2) + std::pow(d, 2);
+    if (!Finiti({bx, rn, xn, t, a, b, c, d, Denominatore})) {
+        return Rifiuta(Mostra, Messaggi::FuoriLimiti);
+    }
+    if (Denominatore == 0) {
+        return Rifiuta(Mostra, Messaggi::ImpedenzaInfinita);
+    }
+    double Reale = 0;
+    double Immaginaria = 0;
+    rapportocomplessi(a, b, c, d, Reale, Immaginaria);
+
+    const auto ReZn = Singolo(Reale);
+    const auto ImZn = Singolo(Immaginaria);
+    if (!ReZn || !ImZn) {
+        return Rifiuta(Mostra, Messaggi::FuoriLimiti);
+    }
+    const auto ReZ = Singolo(*ReZn * Z0);
+    const auto ImZ = Singolo(*ImZn * Z0);
+    if (!ReZ || !ImZ) {
+        return Rifiuta(Mostra, Messaggi::FuoriLimiti);
+    }
+    const double m = std::pow(static_cast<double>(*ReZ), 2) + std::pow(static_cast<double>(*ImZ), 2);
+    if (m == 0) {
+        return Rifiuta(Mostra, Messaggi::ImpedenzaNulla);
+    }
+    const auto ReY = Singolo(*ReZ / m);
+    const auto ImY = Singolo(-*ImZ / m);
+    if (!ReY || !ImY) {
+        return Rifiuta(Mostra, Messaggi::FuoriLimiti);
+    }
+    const auto ReYn = Singolo(*ReY * Z0);
+    const auto ImYn = Singolo(*ImY * Z0);
+    if (!ReYn || !ImYn) {
+        return Rifiuta(Mostra, Messaggi::FuoriLimiti);
+    }
+
+    const auto Scrivi = [Separatore](float v) { return Risultato{v, ScriviNumero(v, Separatore)}; };
+    return RisultatiLinea{Scrivi(*ReZn), Scrivi(*ImZn), Scrivi(*ReZ),  Scrivi(*ImZ),
+                          Scrivi(*ReY),  Scrivi(*ImY),  Scrivi(*ReYn), Scrivi(*ImYn)};
+}
+
+}  // namespace calcolo

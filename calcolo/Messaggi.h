@@ -1,0 +1,32 @@
+// Every message the calculation can show, word for word.
+#pragma once
+
+namespace calcolo::Messaggi {
+
+inline constexpr const char* Z0Nullo = "Zo non può essere 0!";
+
+inline constexpr const char* QuartoDOnda =
+    "La lunghezza della linea in cortocircuito è 1/4 di lunghezza d'onda o un suo multiplo! "
+    "L'impedenza d'ingresso è infinita e puramente reattiva. "
+    "Prova con lunghezze di poco inferiori o superiori.";
+
+// c and d both zero: a reactive load that the line turns into an open circuit.
+inline constexpr const char* ImpedenzaInfinita =
+    "L'impedenza d'ingresso è infinita e puramente reattiva! "
+    "Prova con lunghezze di poco inferiori o superiori.";
+
+// Z(x) zero in both single parts: the admittance cannot be formed.
+inline constexpr const char* ImpedenzaNulla =
+    "L'impedenza d'ingresso è nulla, quindi l'ammettenza è infinita! "
+    "Prova con lunghezze di poco inferiori o superiori.";
+
+// An intermediate value or a result beyond what the numbers can hold.
+inline constexpr const char* FuoriLimiti =
+    "I risultati escono dai limiti di calcolo del programma! "
+    "Prova con valori meno estremi o con lunghezze di poco inferiori o superiori.";
+
+inline constexpr const char* FormatoNumeri =
+    ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, "
+    "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+
+}  // namespace calcolo::Messaggi

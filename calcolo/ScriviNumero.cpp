@@ -1,0 +1,88 @@
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+#include <string>
+
+#include "NumeriTesto.h"
+
+namespace calcolo {
+
+namespace {
+
+constexpr int CifreSignificative = 7;
+constexpr int OrdineMinimoPiano = -4;
+constexpr int OrdineMassimoPiano = 6;
+
+}  // namespace
+
+std::string ScriviNumero(float Valore, std::string_view Separatore) {
+    if (Valore == 0.0F) {
+        return "0";  // negative zero too
+    }
+    // Correctly rounded to seven digits from the exact widened value, so a
+    // carry such as 9.9999999 -> 10 is already in the exponent.
+    std::array<char, 32> Buffer{};
+    const auto Esito = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(),
+                                     static_cast<double>(Valore), std::chars_format::scientific,
+                                     CifreSignificative - 1);
+    const std::string_view Scientifico(Buffer.data(),
+                                       static_cast<std::size_t>(Esito.ptr - Buffer.data()));
+    const bool Negativo = Scientifico.front() == '-';
+    const std::size_t PosE = Scientifico.find('e');
+    if (PosE == std::string_view::npos) {
+        return std::string(Scientifico);  // not finite: callers never pass one
+    }
+
+    std::string Cifre;
+    for (const char c : Scientifico.substr(0, PosE)) {
+        if (c >= '0' && c <= '9') {
+            Cifre.push_back(c);
+        }
+    }
+    while (Cifre.size() > 1 && Cifre.back() == '0') {
+        Cifre.pop_back();
+    }
+    // The exponent is written as e+07 or e-05.
+    int Ordine = 0;
+    std::from_chars(Scientifico.data() + PosE + 2, Scientifico.data() + Scientifico.size(), Ordine);
+    if (Scientifico[PosE + 1] == '-') {
+        Ordine = -Ordine;
+    }
+
+    std::string Testo = Negativo ? "-" : "";
+    if (Ordine >= OrdineMinimoPiano && Ordine <= OrdineMassimoPiano) {
+        if (Ordine < 0) {
+            Testo += '0';
+            Testo += Separatore;
+            Testo.append(static_cast<std::size_t>(-Ordine - 1), '0');
+            Testo += Cifre;
+        } else {
+            const auto Intere = static_cast<std::size_t>(Ordine) + 1;
+            if (Cifre.size() <= Intere) {
+                Testo += Cifre;
+                Testo.append(Intere - Cifre.size(), '0');
+            } else {
+                Testo += Cifre.substr(0, Intere);
+                Testo += Separatore;
+                Testo += Cifre.substr(Intere);
+            }
+        }
+        return Testo;
+    }
+
+    Testo += Cifre.front();
+    if (Cifre.size() > 1) {
+        Testo += Separatore;
+        Testo += Cifre.substr(1);
+    }
+    Testo += Ordine < 0 ? "E-" : "E+";
+    const int Modulo = std::abs(Ordine);
+    if (Modulo < 10) {
+        Testo += '0';
+    }
+    Testo += std::to_string(Modulo);
+    return Testo;
+}
+
+}  // namespace calcolo

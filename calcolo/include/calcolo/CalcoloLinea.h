@@ -1,0 +1,47 @@
+// The calculation behind "Calcola": four entry texts in, either a refusal
+// (its message already shown) or the eight results of the line out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calcolo {
+
+// Shows one message and returns once the user has dismissed it. The caller
+// supplies it: the window shows a box, a test records the text.
+using MostraMessaggio = std::function<void(const std::string& Testo)>;
+
+// The four entries exactly as typed, in entry order.
+struct DatiLinea {
+    std::u16string ReZL;  // ohm
+    std::u16string ImZL;  // ohm
+    std::u16string Z0;    // ohm
+    std::u16string XL;    // x/λ, in wavelengths
+};
+
+struct Risultato {
+    float Valore = 0.0F;
+    std::string Testo;
+};
+
+struct RisultatiLinea {
+    Risultato ReZn, ImZn;  // Zn(x) = Z(x)/Z0
+    Risultato ReZ, ImZ;    // Z(x), ohm
+    Risultato ReY, ImY;    // Y(x) = 1/Z(x), siemens
+    Risultato ReYn, ImYn;  // Yn(x) = Y(x)·Z0
+};
+
+// Empty when the entries were refused; the message has been shown then.
+using EsitoCalcolo = std::optional<RisultatiLinea>;
+
+// Bandierina is the caller's refusal flag, left by the entry checks as
+// 0 (accepted) or 1 (refused). Separatore is the decimal separator of the
+// result texts, the user's regional one; entries always take the point.
+EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
+                          const MostraMessaggio& Mostra,
+                          std::string_view Separatore = ".");
+
+}  // namespace calcolo

@@ -1,0 +1,30 @@
+# Installs the Debian packages named as arguments that are not installed yet.
+# Sourced by the other scripts; quiet and quick when everything is there.
+
+installa_mancanti() {
+    local mancanti=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            mancanti+=("$p")
+        fi
+    done
+    [ ${#mancanti[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${mancanti[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${mancanti[@]}"
+}
+
+# What building the program needs: the compiler, CMake, Qt 6 Widgets, the
+# fonts the window asks for in their free stand-ins.
+PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
+
+# What the tests need on top: GoogleTest, and a comma-decimal locale for the
+# check that entries always take the point.
+PACCHETTI_PROVE=(googletest libgtest-dev locales-all)

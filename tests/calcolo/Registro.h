@@ -1,0 +1,14 @@
+// Stands in for the window's message box: keeps every message shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcolo/CalcoloLinea.h"
+
+struct Registro {
+    std::vector<std::string> Messaggi;
+    calcolo::MostraMessaggio Mostra() {
+        return [this](const std::string& Testo) { Messaggi.push_back(Testo); };
+    }
+};
