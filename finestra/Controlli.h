@@ -1,0 +1,36 @@
+// Every control of the window as data, in twips (15 to a pixel), read like a
+// designer's property list.
+#pragma once
+
+#include <span>
+
+#include "calcolo/CalcoloLinea.h"
+
+enum class Tipo { Casella, Pulsante, Risultato, Etichetta, Linea, Rettangolo };
+
+enum class Carattere {
+    Nessuno,       // lines and the rectangle
+    Finestra,      // "MS Sans Serif" 8.25 bold, the window's own
+    Piccolo,       // "MS Sans Serif" 8.25
+    Medio,         // "MS Sans Serif" 9.75 bold
+    Grande,        // "MS Sans Serif" 13.5
+    Simbolo,       // "Symbol" 14.25
+};
+
+enum class Sfondo { Trasparente, Bianco, Arancio, Oliva, GialloPallido };
+
+struct Controllo {
+    const char* Nome;
+    Tipo Genere;
+    int Left, Top, Width, Height;  // twips; for a line: the two end points
+    const char* Caption;           // UTF-8
+    Carattere Font;
+    Sfondo Colore;
+    bool Bordo;
+    const char* NomeAccessibile;  // entries and results: what a screen reader says
+    calcolo::Risultato calcolo::RisultatiLinea::*Campo;  // results: what they show
+};
+
+std::span<const Controllo> Controlli();
+
+inline constexpr int TwipPerPixel = 15;

@@ -1,0 +1,179 @@
+#include "Form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <limits>
+
+#include "Caratteri.h"
+#include "Controlli.h"
+#include "Tratti.h"
+#include "calcolo/CalcoloLinea.h"
+
+namespace {
+
+// The layout is fixed in twips; its largest control ends at 6015 twips down
+// and 9255 across, so this leaves a small margin on every side.
+constexpr QSize AreaClient(630, 410);
+constexpr QPoint Posizione(1560 / TwipPerPixel, 2145 / TwipPerPixel);
+
+QColor ColoreDi(Sfondo Quale) {
+    switch (Quale) {
+        case Sfondo::Bianco:
+            return {255, 255, 255};
+        case Sfondo::Arancio:
+            return {255, 128, 0};
+        case Sfondo::Oliva:
+            return {192, 192, 0};
+        case Sfondo::GialloPallido:
+            return {255, 255, 128};
+        case Sfondo::Trasparente:
+            break;
+    }
+    return {};
+}
+
+QRect Rettangolo(const Controllo& C) {
+    return {C.Left / TwipPerPixel, C.Top / TwipPerPixel, C.Width / TwipPerPixel,
+            C.Height / TwipPerPixel};
+}
+
+void Colora(QWidget* W, Sfondo Colore) {
+    if (Colore == Sfondo::Trasparente) {
+        return;
+    }
+    QPalette Tavolozza = W->palette();
+    Tavolozza.setColor(QPalette::Window, ColoreDi(Colore));
+    W->setPalette(Tavolozza);
+    W->setAutoFillBackground(true);
+}
+
+QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
+    auto* L = new QLabel(Genitore);
+    const bool Simbolo = C.Font == Carattere::Simbolo;
+    L->setText(Simbolo ? TestoSimbolo(C.Caption) : QString::fromUtf8(C.Caption));
+    L->setTextFormat(Qt::PlainText);
+    L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L->setWordWrap(true);  // a caption too long for its box goes on a second line
+    if (C.Bordo) {
+        L->setFrameStyle(QFrame::Box | QFrame::Plain);
+        L->setLineWidth(1);
+    }
+    return L;
+}
+
+QWidget* Crea(const Controllo& C, QWidget* Genitore) {
+    QWidget* W = nullptr;
+    switch (C.Genere) {
+        case Tipo::Casella: {
+            auto* T = new QLineEdit(Genitore);
+            T->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            T->setMaxLength(std::numeric_limits<int>::max());
+            W = T;
+            break;
+        }
+        case Tipo::Pulsante:
+            W = new QPushButton(QString::fromUtf8(C.Caption), Genitore);
+            break;
+        case Tipo::Risultato: {
+            auto* L = NuovaEtichetta(C, Genitore);
+            L->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            L->setIndent(3);
+            // Selectable with the mouse for copying, yet outside the Tab order.
+            L->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            W = L;
+            break;
+        }
+        case Tipo::Etichetta:
+            W = NuovaEtichetta(C, Genitore);
+            break;
+        case Tipo::Linea:
+            W = new Linea({C.Left / TwipPerPixel, C.Top / TwipPerPixel},
+                          {C.Width / TwipPerPixel, C.Height / TwipPerPixel}, Genitore);
+            break;
+        case Tipo::Rettangolo:
+            W = new ::Rettangolo(Rettangolo(C), Genitore);
+            break;
+    }
+    W->setObjectName(QString::fromLatin1(C.Nome));
+    if (C.Genere != Tipo::Linea) {
+        W->setGeometry(Rettangolo(C));
+    }
+    if (C.Font != Carattere::Nessuno) {
+        W->setFont(FontDi(C.Font));
+    }
+    if (C.NomeAccessibile != nullptr) {
+        W->setAccessibleName(QString::fromUtf8(C.NomeAccessibile));
+    }
+    Colora(W, C.Colore);
+    return W;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
+    Q_INIT_RESOURCE(garvelo);  // the icon lives in a static library
+    PreparaCaratteri();
+    setWindowTitle(QStringLiteral("Tevrano"));
+    setWindowIcon(QIcon(QStringLiteral(":/garvelo/garvelo.xpm")));
+    setFont(FontDi(Carattere::Finestra));
+    Colora(this, Sfondo::Arancio);
+    setFixedSize(AreaClient);
+    move(Posizione);
+
+    for (const Controllo& C : Controlli()) {
+        Crea(C, this);
+    }
+
+    const char* Ordine[] = {"Text1", "Text5", "Text3", "Text4", "Command1", "Command3", "Command2"};
+    for (std::size_t i = 1; i < std::size(Ordine); ++i) {
+        setTabOrder(Cerca<QWidget>(Ordine[i - 1]), Cerca<QWidget>(Ordine[i]));
+    }
+    Cerca<QWidget>("Text1")->setFocus();
+
+    connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Calcola);
+    connect(Cerca<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Reset);
+    connect(Cerca<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+template <typename T>
+T* Form1::Cerca(const char* Nome) const {
+    return findChild<T*>(QString::fromLatin1(Nome), Qt::FindDirectChildrenOnly);
+}
+
+void Form1::MostraMessaggio(const std::string& Testo) {
+    QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("Garvelo"), QString::fromStdString(Testo),
+                    QMessageBox::Ok, this);
+    Box.exec();
+}
+
+void Form1::Calcola() {
+    const auto Testo = [this](const char* Nome) {
+        return Cerca<QLineEdit>(Nome)->text().toStdU16String();
+    };
+    const calcolo::DatiLinea Dati{Testo("Text1"), Testo("Text5"), Testo("Text3"), Testo("Text4")};
+    const std::string Separatore = QLocale::system().decimalPoint().toStdString();
+    const calcolo::EsitoCalcolo Esito = calcolo::CalcoloLinea(
+        Dati, Bandierina, [this](const std::string& Testo) { MostraMessaggio(Testo); }, Separatore);
+    if (!Esito) {
+        return;
+    }
+    for (const Controllo& C : Controlli()) {
+        if (C.Campo != nullptr) {
+            Cerca<QLabel>(C.Nome)->setText(QString::fromStdString(((*Esito).*C.Campo).Testo));
+        }
+    }
+}
+
+void Form1::Reset() {
+    for (const char* Nome : {"Text1", "Text3", "Text4", "Text5"}) {
+        Cerca<QLineEdit>(Nome)->clear();
+    }
+    for (const char* Nome :
+         {"Label29", "Label30", "Label22", "Label37", "Label32", "Label33", "Label34", "Label38"}) {
+        Cerca<QLabel>(Nome)->clear();
+    }
+}

@@ -1,0 +1,25 @@
+// The program's only window: four entries, three buttons, eight results, and
+// the schematic of the line.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+class Form1 : public QWidget {
+public:
+    explicit Form1(QWidget* Genitore = nullptr);
+
+    // Refusal flag of the entry checks: 0 accepted, 1 refused.
+    std::int16_t Bandierina = 0;
+
+    // Shows one message in a modal box and returns once it is dismissed.
+    void MostraMessaggio(const std::string& Testo);
+
+private:
+    void Calcola();
+    void Reset();
+
+    template <typename T>
+    T* Cerca(const char* Nome) const;
+};

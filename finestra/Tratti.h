@@ -1,0 +1,25 @@
+// The schematic's straight lines and the outline of the load, drawn one pixel
+// wide in the foreground colour.
+#pragma once
+
+#include <QWidget>
+
+class QPaintEvent;
+
+// A horizontal or vertical line: the widget covers exactly its pixels.
+class Linea : public QWidget {
+public:
+    Linea(QPoint Da, QPoint A, QWidget* Genitore);
+
+protected:
+    void paintEvent(QPaintEvent* Evento) override;
+};
+
+// An unfilled rectangle as large as the widget.
+class Rettangolo : public QWidget {
+public:
+    Rettangolo(const QRect& Dove, QWidget* Genitore);
+
+protected:
+    void paintEvent(QPaintEvent* Evento) override;
+};
