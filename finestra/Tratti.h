@@ -8,6 +8,7 @@ class QPaintEvent;
 
 // A horizontal or vertical line: the widget covers exactly its pixels.
 class Linea : public QWidget {
+    Q_OBJECT
 public:
     Linea(QPoint Da, QPoint A, QWidget* Genitore);
 
@@ -17,6 +18,7 @@ protected:
 
 // An unfilled rectangle as large as the widget.
 class Rettangolo : public QWidget {
+    Q_OBJECT
 public:
     Rettangolo(const QRect& Dove, QWidget* Genitore);
 

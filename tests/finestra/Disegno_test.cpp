@@ -1,0 +1,304 @@
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QTest>
+#include <memory>
+
+#include "Form1.h"
+#include "Prove.h"
+
+namespace {
+
+constexpr QRgb Nessuno = 0;  // transparent: no background of its own
+constexpr QRgb Bianco = qRgb(255, 255, 255);
+constexpr QRgb Arancio = qRgb(255, 128, 0);
+constexpr QRgb Oliva = qRgb(192, 192, 0);
+constexpr QRgb Giallo = qRgb(255, 255, 128);
+
+struct Atteso {
+    const char* Nome;
+    const char* Classe;
+    int Left, Top, Width, Height;  // twips; lines: x1, y1, x2, y2
+    const char* Caption;
+    const char* Famiglia;
+    double Punti;
+    bool Grassetto;
+    QRgb Sfondo;
+    bool Bordo;
+    const char* Accessibile;
+};
+
+const char* const Sans = "MS Sans Serif";
+const char* const Sym = "Symbol";
+
+// clang-format off
+const Atteso Tabella[] = {
+    {"Text1",    "QLineEdit",    840, 1440, 1695,  420, "",                Sans, 9.75,  true,  Bianco,  false, "Re(ZL)"},
+    {"Text5",    "QLineEdit",   4200, 1440, 1695,  420, "",                Sans, 9.75,  true,  Bianco,  false, "Im(ZL)"},
+    {"Text3",    "QLineEdit",   7200, 1440, 1695,  420, "",                Sans, 9.75,  true,  Bianco,  false, "Z0"},
+    {"Text4",    "QLineEdit",   4200, 2040, 1695,  420, "",                Sans, 9.75,  true,  Bianco,  false, "x/λ"},
+    {"Command1", "QPushButton", 7920, 2880, 1335,  735, "Calcola",         Sans, 13.5,  false, Nessuno, false, ""},
+    {"Command2", "QPushButton", 7920, 3840, 1335,  735, "Esci",            Sans, 13.5,  false, Nessuno, false, ""},
+    {"Command3", "QPushButton", 7920, 4800, 1335,  855, " Reset      ",    Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label29",  "QLabel",      2040, 3120, 1815,  375, "",                Sans, 9.75,  true,  Bianco,  true,  "Re(Z(x))"},
+    {"Label32",  "QLabel",      6000, 3120, 1815,  375, "",                Sans, 9.75,  true,  Bianco,  true,  "Im(Z(x))"},
+    {"Label30",  "QLabel",      2040, 3720, 1815,  375, "",                Sans, 9.75,  true,  Bianco,  true,  "Re(Y(x))"},
+    {"Label33",  "QLabel",      6000, 3720, 1815,  375, "",                Sans, 9.75,  true,  Bianco,  true,  "Im(Y(x))"},
+    {"Label22",  "QLabel",      2040, 4320, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Re(Zn(x))"},
+    {"Label34",  "QLabel",      6000, 4320, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Im(Zn(x))"},
+    {"Label37",  "QLabel",      2040, 4920, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Re(Yn(x))"},
+    {"Label38",  "QLabel",      6000, 4920, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Im(Yn(x))"},
+    {"Label1",   "QLabel",         0, 1440,  975,  495, "Re(Z )",          Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label8",   "QLabel",       600, 1680,  255,  255, " L",              Sans, 8.25,  false, Nessuno, false, ""},
+    {"Label10",  "QLabel",      3120, 1440,  975,  495, "Im(Z )",          Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label11",  "QLabel",      3720, 1680,  255,  255, "L",               Sans, 8.25,  false, Nessuno, false, ""},
+    {"Label2",   "QLabel",      6720, 1440,  375,  495, "Z",               Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label9",   "QLabel",      6960, 1680,  255,  255, "0",               Sans, 8.25,  false, Nessuno, false, ""},
+    {"Label3",   "QLabel",      3600, 2040,  735,  375, "x /",             Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label17",  "QLabel",      3960, 2040,  255,  375, "l",               Sym,  14.25, false, Nessuno, false, ""},
+    {"Label13",  "QLabel",       240, 2520, 1095,  375, "Risultati:",      Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label27",  "QLabel",      1440, 2520, 6375,  375, "Inserire le Z in ohm; i decimali separati dal punto!", Sans, 13.5, false, Nessuno, false, ""},
+    {"Label18",  "QLabel",       600, 3120, 1215,  495, "Re(Z (x))",       Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label21",  "QLabel",      4560, 3120, 1095,  495, "Im(Z(x))",        Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label19",  "QLabel",       600, 3720, 1215,  495, "Re(Y (x))",       Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label20",  "QLabel",      4560, 3720, 1095,  495, "Im(Y(x))",        Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label35",  "QLabel",       600, 4320, 1215,  375, "Re(Zn(x))",       Sans, 9.75,  true,  Nessuno, false, ""},
+    {"Label36",  "QLabel",      4560, 4320, 1335,  375, "Im(Zn(x))",       Sans, 9.75,  true,  Nessuno, false, ""},
+    {"Label39",  "QLabel",       600, 4920, 1215,  375, "Re(Yn(x))",       Sans, 9.75,  true,  Nessuno, false, ""},
+    {"Label40",  "QLabel",      4560, 4920, 1335,  375, "Im(Yn(x))",       Sans, 9.75,  true,  Nessuno, false, ""},
+    {"Label42",  "QLabel",      1320, 5640, 2535,  375, "Zn(x)=Z(x) / Zo ; Yn(x)=Y(x) * Zo", Sans, 8.25, false, Oliva, true, ""},
+    {"Label41",  "QLabel",      5520, 5640, 1935,  375, nullptr,           Sans, 8.25,  true,  Giallo,  true,  ""},
+    {"Label12",  "QLabel",       120,  120, 2295,  735, "l =       300 /", Sym,  14.25, false, Arancio, false, ""},
+    {"Label14",  "QLabel",       600,  240,  375,  255, "k*",              Sans, 9.75,  true,  Arancio, false, ""},
+    {"Label15",  "QLabel",      1680,  240,  135,  375, "f",               Sans, 13.5,  false, Arancio, false, ""},
+    {"Label16",  "QLabel",      1800,  480,  615,  255, "[MHz]",           Sans, 8.25,  true,  Arancio, false, ""},
+    {"Label23",  "QLabel",       240,  480,  255,  255, "[m]",             Sans, 8.25,  false, Arancio, false, ""},
+    {"Label26",  "QLabel",      7560,  120, 1095,  495, "k=0.66 circa     c=3x10E8 m/s", Sans, 8.25, false, Nessuno, false, ""},
+    {"Label5",   "QLabel",      6240,  360,  375,  375, " Z",              Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label6",   "QLabel",      6600,  600,  255,  255, "L",               Sans, 8.25,  false, Nessuno, false, ""},
+    {"Label7",   "QLabel",      3960,  360,  615,  375, "Z(x)",            Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label4",   "QLabel",      4920, 1080,  375,  255, "  X",             Sans, 8.25,  true,  Nessuno, false, ""},
+    {"Shape1",   "Rettangolo",  5880,  360,  255,  375, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line1",    "Linea",       3960,  240, 5880,  240, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line2",    "Linea",       3960,  840, 5880,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line3",    "Linea",       5880,  240, 6000,  240, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line4",    "Linea",       6000,  240, 6000,  360, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line5",    "Linea",       5880,  840, 6000,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line6",    "Linea",       6000,  720, 6000,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line10",   "Linea",       4200,  120, 4200,  360, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line11",   "Linea",       4200,  720, 4200,  960, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line7",    "Linea",       4200, 1080, 4200, 1320, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line8",    "Linea",       6000, 1080, 6000, 1320, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line9",    "Linea",       4320, 1200, 4920, 1200, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line12",   "Linea",       5280, 1200, 5880, 1200, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+};
+// clang-format on
+
+QRect Pixel(int Left, int Top, int Width, int Height) {
+    return {Left / 15, Top / 15, Width / 15, Height / 15};
+}
+
+bool SymbolVero() { return QFontDatabase::families().contains(QStringLiteral("Symbol")); }
+
+std::unique_ptr<Form1> NuovaFinestra() {
+    auto F = std::make_unique<Form1>();
+    F->show();
+    return F;
+}
+
+QWidget* Controllo(const Form1& F, const QString& Nome) {
+    return F.findChild<QWidget*>(Nome, Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+void ProvaDisegno::controlli_data() {
+    QTest::addColumn<int>("Riga");
+    for (int i = 0; i < static_cast<int>(std::size(Tabella)); ++i) {
+        QTest::newRow(Tabella[i].Nome) << i;
+    }
+}
+
+void ProvaDisegno::controlli() {
+    QFETCH(int, Riga);
+    const Atteso& A = Tabella[Riga];
+    const auto F = NuovaFinestra();
+    QWidget* W = Controllo(*F, QString::fromLatin1(A.Nome));
+    QVERIFY2(W != nullptr, A.Nome);
+    QVERIFY(W->inherits(A.Classe));
+
+    if (QByteArray(A.Classe) == "Linea") {
+        QCOMPARE(W->geometry(),
+                 QRect(QPoint(A.Left / 15, A.Top / 15), QPoint(A.Width / 15, A.Height / 15)));
+        QVERIFY(W->width() == 1 || W->height() == 1);
+        return;
+    }
+    QCOMPARE(W->geometry(), Pixel(A.Left, A.Top, A.Width, A.Height));
+    if (A.Famiglia == nullptr) {
+        return;
+    }
+
+    QCOMPARE(W->font().family(), QString::fromLatin1(A.Famiglia));
+    QCOMPARE(W->font().pointSizeF(), A.Punti);
+    QCOMPARE(W->font().bold(), A.Grassetto);
+    QCOMPARE(W->accessibleName(), QString::fromUtf8(A.Accessibile));
+
+    QString Caption;
+    if (auto* L = qobject_cast<QLabel*>(W)) {
+        Caption = L->text();
+        QCOMPARE(L->frameShape() == QFrame::Box, A.Bordo);
+        if (A.Bordo) {
+            QCOMPARE(L->lineWidth(), 1);
+        }
+        QCOMPARE(L->textFormat(), Qt::PlainText);
+    } else if (auto* B = qobject_cast<QAbstractButton*>(W)) {
+        Caption = B->text();
+    } else if (auto* T = qobject_cast<QLineEdit*>(W)) {
+        Caption = T->text();
+        QVERIFY(T->alignment().testFlag(Qt::AlignRight));
+        QVERIFY(T->validator() == nullptr && T->inputMask().isEmpty());
+    }
+    if (A.Caption != nullptr) {
+        QString Atteso = QString::fromUtf8(A.Caption);
+        if (A.Famiglia == Sym && !SymbolVero()) {
+            Atteso.replace(QLatin1Char('l'), QChar(0x03BB));
+        }
+        QCOMPARE(Caption, Atteso);
+    }
+
+    if (A.Sfondo == Nessuno) {
+        QVERIFY(!W->autoFillBackground());
+    } else if (!W->inherits("QLineEdit")) {
+        QVERIFY(W->autoFillBackground());
+        QCOMPARE(W->palette().color(QPalette::Window).rgb(), A.Sfondo);
+    }
+    if (QByteArray(A.Classe) == "QLabel" && A.Sfondo == Bianco) {
+        QVERIFY(qobject_cast<QLabel*>(W)->alignment().testFlag(Qt::AlignRight));
+    }
+}
+
+void ProvaDisegno::didascalieEntrano() {
+    const auto F = NuovaFinestra();
+    for (auto* L : F->findChildren<QLabel*>()) {
+        const QRect Spazio = L->contentsRect();
+        const QRect Testo = QFontMetrics(L->font()).boundingRect(
+            Spazio, static_cast<int>(L->alignment()) | Qt::TextWordWrap, L->text());
+        QVERIFY2(Spazio.contains(Testo), qPrintable(L->objectName()));
+    }
+    for (auto* B : F->findChildren<QPushButton*>()) {
+        // The caption is centred; its visible letters must stay clear of the
+        // frame, while its leading and trailing spaces may run under it.
+        const int Margine = B->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, B) +
+                            B->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, B);
+        const QFontMetrics M(B->font());
+        const QString Testo = B->text();
+        const QString Visibile = Testo.trimmed();
+        const int Inizio = Testo.indexOf(Visibile);
+        const double Sinistra = (B->width() - M.horizontalAdvance(Testo)) / 2.0 +
+                                M.horizontalAdvance(Testo.left(Inizio));
+        const double Destra = Sinistra + M.horizontalAdvance(Visibile);
+        QVERIFY2(Sinistra >= Margine && Destra <= B->width() - Margine,
+                 qPrintable(B->objectName()));
+        QVERIFY2(M.height() + 2 * Margine <= B->height(), qPrintable(B->objectName()));
+    }
+    for (auto* T : F->findChildren<QLineEdit*>()) {
+        // A long entry of the kind the program takes shows whole.
+        const QString Voce = QStringLiteral("-1.234567E-12");
+        const int Margine = 2 * (T->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2);
+        const QFontMetrics M(T->font());
+        QVERIFY2(M.horizontalAdvance(Voce) + Margine <= T->width(), qPrintable(T->objectName()));
+        QVERIFY2(M.height() + Margine <= T->height(), qPrintable(T->objectName()));
+    }
+}
+
+void ProvaDisegno::risultatiLunghiEntrano_data() {
+    QTest::addColumn<QString>("Testo");
+    // The widest texts seven significant digits can make.
+    QTest::newRow("exponent") << QStringLiteral("-8,888888E-38");
+    QTest::newRow("small plain") << QStringLiteral("-0,0008888888");
+    QTest::newRow("large plain") << QStringLiteral("-8888888");
+}
+
+void ProvaDisegno::risultatiLunghiEntrano() {
+    QFETCH(QString, Testo);
+    const auto F = NuovaFinestra();
+    for (const char* Nome : {"Label29", "Label32", "Label30", "Label33", "Label22", "Label34",
+                             "Label37", "Label38"}) {
+        auto* L = F->findChild<QLabel*>(QString::fromLatin1(Nome));
+        L->setText(Testo);
+        const QFontMetrics M(L->font());
+        const QRect Spazio = L->contentsRect();
+        QVERIFY2(M.horizontalAdvance(Testo) + L->indent() <= Spazio.width(), Nome);
+        QVERIFY2(M.height() <= Spazio.height(), Nome);
+    }
+}
+
+void ProvaDisegno::caratteriSostituti() {
+    const auto F = NuovaFinestra();
+    const bool SansVero = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+    const QString Sostituto = SansVero ? QStringLiteral("MS Sans Serif")
+                                       : QStringLiteral("Liberation Sans");
+    const QString SostitutoSym = SymbolVero() ? QStringLiteral("Symbol")
+                                              : QStringLiteral("Liberation Serif");
+    for (auto* W : F->findChildren<QWidget*>()) {
+        const QString Chiesto = W->font().family();
+        if (Chiesto == QLatin1String("MS Sans Serif")) {
+            QCOMPARE(QFontInfo(W->font()).family(), Sostituto);
+        } else if (Chiesto == QLatin1String("Symbol")) {
+            QCOMPARE(QFontInfo(W->font()).family(), SostitutoSym);
+        }
+    }
+}
+
+void ProvaDisegno::lambda() {
+    const auto F = NuovaFinestra();
+    for (const char* Nome : {"Label12", "Label17"}) {
+        auto* L = F->findChild<QLabel*>(QString::fromLatin1(Nome));
+        if (!SymbolVero()) {
+            QVERIFY(L->text().startsWith(QChar(0x03BB)));
+            QVERIFY(QFontMetrics(L->font()).inFont(QChar(0x03BB)));
+        }
+    }
+}
+
+void ProvaDisegno::icona() {
+    const auto F = NuovaFinestra();
+    const QImage Icona = F->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(Icona.size(), QSize(32, 32));
+    QSet<QRgb> Colori;
+    int Bianchi = 0;
+    int Rossi = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor C = Icona.pixelColor(x, y);
+            Colori.insert(C.rgba());
+            Bianchi += C == Qt::white ? 1 : 0;
+            Rossi += (C.red() > 128 && C.green() < 64 && C.blue() < 64) ? 1 : 0;
+        }
+    }
+    QVERIFY(Colori.size() <= 16);
+    QVERIFY(Bianchi > 50);
+    QVERIFY(Rossi > 32 * 32 / 2);  // a red ground
+}
+
+void ProvaDisegno::finestra() {
+    const auto F = NuovaFinestra();
+    QCOMPARE(F->windowTitle(), QStringLiteral("Tevrano"));
+    QCOMPARE(F->minimumSize(), F->maximumSize());  // the layout is fixed, so is the window
+    QCOMPARE(F->palette().color(QPalette::Window).rgb(), Arancio);
+    QCOMPARE(F->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(F->font().pointSizeF(), 8.25);
+    QVERIFY(F->font().bold());
+    QCOMPARE(F->Bandierina, std::int16_t{0});
+    for (auto* W : F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(F->rect().contains(W->geometry()), qPrintable(W->objectName()));
+    }
+    QCOMPARE(F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
+             qsizetype(std::size(Tabella)));
+}

@@ -1,0 +1,258 @@
+#include "Form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "Messaggi.h"
+#include "Prove.h"
+
+namespace {
+
+const char* const Risultati[] = {"Label22", "Label34", "Label29", "Label32",
+                                 "Label30", "Label33", "Label37", "Label38"};
+const char* const Caselle[] = {"Text1", "Text5", "Text3", "Text4"};
+
+template <typename T>
+T* Trova(QWidget* Finestra, const char* Nome) {
+    auto* W = Finestra->findChild<T*>(QString::fromLatin1(Nome));
+    if (W == nullptr) {
+        qFatal("no control %s", Nome);
+    }
+    return W;
+}
+
+// The decimal separator the results must show under this run's settings.
+QString Separatore() {
+    return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("it_")) ? QStringLiteral(",")
+                                                                          : QStringLiteral(".");
+}
+
+QStringList Leggi(QWidget* Finestra) {
+    QStringList Testi;
+    for (const char* Nome : Risultati) {
+        Testi << Trova<QLabel>(Finestra, Nome)->text();
+    }
+    return Testi;
+}
+
+QStringList Voci(QWidget* Finestra) {
+    QStringList Testi;
+    for (const char* Nome : Caselle) {
+        Testi << Trova<QLineEdit>(Finestra, Nome)->text();
+    }
+    return Testi;
+}
+
+// Types each entry into its box with key presses, as a user would.
+void Scrivi(QWidget* Finestra, const QStringList& Testi) {
+    for (int i = 0; i < Testi.size(); ++i) {
+        auto* Casella = Trova<QLineEdit>(Finestra, Caselle[i]);
+        QTest::mouseClick(Casella, Qt::LeftButton);
+        Casella->selectAll();
+        QTest::keyClick(Casella, Qt::Key_Delete);
+        for (const QChar c : Testi[i]) {
+            // A key with a text of its own also for characters off the keyboard.
+            QTest::sendKeyEvent(QTest::Click, Casella, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void Premi(QWidget* Finestra, const char* Pulsante) {
+    QTest::mouseClick(Trova<QPushButton>(Finestra, Pulsante), Qt::LeftButton);
+}
+
+const QString Mancante =
+    QStringLiteral("Hai dimenticato di scrivere la parte reale dell'impedenza di carico in ohm");
+
+}  // namespace
+
+void ProvaForm1::init() {
+    Finestra = new Form1;
+    Finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Finestra));
+}
+
+void ProvaForm1::cleanup() {
+    delete Finestra;
+    Finestra = nullptr;
+}
+
+void ProvaForm1::calcola_data() {
+    QTest::addColumn<QStringList>("Dati");
+    QTest::addColumn<QStringList>("Attesi");  // Re Zn, Im Zn, Re Z, Im Z, Re Y, Im Y, Re Yn, Im Yn
+    const QString S = Separatore();
+    QTest::newRow("matched load") << QStringList{"50", "0", "50", "0.3"}
+                                  << QStringList{"1", "0", "50", "0", "0" + S + "02", "0", "1", "0"};
+    QTest::newRow("shorted eighth wave")
+        << QStringList{"0", "0", "50", "0.125"}
+        << QStringList{"0", "1", "0", "50", "0", "-0" + S + "02", "0", "-1"};
+    QTest::newRow("eighth wave on 100+j50")
+        << QStringList{"100", "50", "50", "0.125"}
+        << QStringList{"1", "-1", "50", "-50", "0" + S + "01", "0" + S + "01", "0" + S + "5",
+                       "0" + S + "5"};
+}
+
+void ProvaForm1::calcola() {
+    QFETCH(QStringList, Dati);
+    QFETCH(QStringList, Attesi);
+    CatturaMessaggi Cattura;
+    Scrivi(Finestra, Dati);
+    Premi(Finestra, "Command1");
+    QVERIFY(Cattura.Visti.empty());
+    QCOMPARE(Leggi(Finestra), Attesi);
+    QCOMPARE(Voci(Finestra), Dati);
+    QCOMPARE(Finestra->Bandierina, std::int16_t{0});
+}
+
+void ProvaForm1::primoCalcolaSenzaDati() {
+    CatturaMessaggi Cattura;
+    Premi(Finestra, "Command1");
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    const Messaggio& M = Cattura.Visti.front();
+    QCOMPARE(M.Testo, Mancante);
+    QCOMPARE(M.Titolo, QStringLiteral("Garvelo"));
+    QCOMPARE(M.Icona, QMessageBox::NoIcon);
+    QCOMPARE(M.Pulsanti, 1);
+    QVERIFY(M.Modale);
+    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Finestra->Bandierina, std::int16_t{1});
+}
+
+void ProvaForm1::rifiutoDopoSuccesso() {
+    CatturaMessaggi Cattura;
+    Scrivi(Finestra, {"50", "0", "50", "0.3"});
+    Premi(Finestra, "Command1");
+    const QStringList Prima = Leggi(Finestra);
+    QCOMPARE(Prima.first(), QStringLiteral("1"));
+
+    const QStringList Nuove{"75", "abc", "50", "0.1"};
+    Scrivi(Finestra, Nuove);
+    Premi(Finestra, "Command1");
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    QVERIFY(Cattura.Visti.front().Testo.startsWith(
+        QStringLiteral("Errore di inserimento dati per la parte immaginaria")));
+    QCOMPARE(Leggi(Finestra), Prima);  // the old results stay, though stale
+    QCOMPARE(Voci(Finestra), Nuove);
+}
+
+void ProvaForm1::rifiuti_data() {
+    QTest::addColumn<QStringList>("Dati");
+    QTest::addColumn<QString>("Atteso");
+    QTest::newRow("zero Z0 before an empty x") << QStringList{"50", "0", "0", ""}
+                                               << QStringLiteral("Zo non può essere 0!");
+    QTest::newRow("quarter wave short")
+        << QStringList{"0", "0", "50", "0.25"}
+        << QStringLiteral("La lunghezza della linea in cortocircuito è 1/4 di lunghezza d'onda o "
+                          "un suo multiplo! L'impedenza d'ingresso è infinita e puramente "
+                          "reattiva. Prova con lunghezze di poco inferiori o superiori.");
+    QTest::newRow("short at the load")
+        << QStringList{"0", "0", "50", "0"}
+        << QStringLiteral("L'impedenza d'ingresso è nulla, quindi l'ammettenza è infinita! Prova "
+                          "con lunghezze di poco inferiori o superiori.");
+    QTest::newRow("comma") << QStringList{"50", "0", "50", "0,3"}
+                           << QStringLiteral(
+                                  "Errore di inserimento dati per il rapporto distanza-lunghezza "
+                                  "d'onda. Puoi scrivere soltanto numeri razionali con il punto "
+                                  "come separatore decimale, anche in forma esponenziale. Ad es: "
+                                  "1.23 , 1E-5 , 5E3");
+}
+
+void ProvaForm1::rifiuti() {
+    QFETCH(QStringList, Dati);
+    QFETCH(QString, Atteso);
+    CatturaMessaggi Cattura;
+    Scrivi(Finestra, Dati);
+    Premi(Finestra, "Command1");
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    QCOMPARE(Cattura.Visti.front().Testo, Atteso);
+    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Voci(Finestra), Dati);
+}
+
+void ProvaForm1::lettereAmmesseFinoACalcola() {
+    CatturaMessaggi Cattura;
+    const QStringList Strane{"12,5 ohm", "\u03bb\uFF15", "50", "x"};
+    Scrivi(Finestra, Strane);
+    QCOMPARE(Voci(Finestra), Strane);  // nothing filtered while typing
+    QVERIFY(Cattura.Visti.empty());
+    const QString Lungo(100'000, QLatin1Char('7'));
+    Trova<QLineEdit>(Finestra, "Text1")->setText(Lungo);
+    QCOMPARE(Trova<QLineEdit>(Finestra, "Text1")->text(), Lungo);  // no length limit
+}
+
+void ProvaForm1::reset() {
+    CatturaMessaggi Cattura;
+    Scrivi(Finestra, {"50", "0", "50", "0.3"});
+    Premi(Finestra, "Command1");
+    Finestra->Bandierina = 1;
+    Premi(Finestra, "Command3");
+    QCOMPARE(Voci(Finestra), QStringList(4, QString()));
+    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Finestra->Bandierina, std::int16_t{1});  // untouched
+    QVERIFY(Cattura.Visti.empty());
+}
+
+void ProvaForm1::resetSuFinestraVuota() {
+    CatturaMessaggi Cattura;
+    Premi(Finestra, "Command3");
+    QVERIFY(Cattura.Visti.empty());
+    QCOMPARE(Voci(Finestra), QStringList(4, QString()));
+    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+}
+
+void ProvaForm1::ordineDelFuoco() {
+    QApplication::setActiveWindow(Finestra);
+    QTRY_COMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text1"));
+    const char* const Ordine[] = {"Text5", "Text3", "Text4", "Command1", "Command3", "Command2",
+                                  "Text1"};
+    for (const char* Nome : Ordine) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(Nome));
+    }
+}
+
+void ProvaForm1::risultatiSelezionabili() {
+    Scrivi(Finestra, {"50", "0", "50", "0.3"});
+    Premi(Finestra, "Command1");
+    for (const char* Nome : Risultati) {
+        auto* L = Trova<QLabel>(Finestra, Nome);
+        QVERIFY(L->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(!L->textInteractionFlags().testFlag(Qt::TextEditable));
+        QVERIFY((L->focusPolicy() & Qt::TabFocus) == 0);
+    }
+    // A drag across a field selects its text for copying.
+    auto* ReZ = Trova<QLabel>(Finestra, "Label29");
+    QTest::mousePress(ReZ, Qt::LeftButton, {}, QPoint(ReZ->width() - 3, ReZ->height() / 2));
+    QTest::mouseMove(ReZ, QPoint(3, ReZ->height() / 2));
+    QTest::mouseRelease(ReZ, Qt::LeftButton, {}, QPoint(3, ReZ->height() / 2));
+    QCOMPARE(ReZ->selectedText(), QStringLiteral("50"));
+}
+
+namespace {
+
+// Runs the event loop until the program would end; false if it never does.
+bool CicloTermina(const std::function<void()>& Azione) {
+    QTimer::singleShot(0, Azione);
+    QTimer Limite;
+    Limite.setSingleShot(true);
+    QObject::connect(&Limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    Limite.start(5000);
+    return QApplication::exec() == 0;
+}
+
+}  // namespace
+
+void ProvaForm1::esciTerminaIlProgramma() {
+    QVERIFY(CicloTermina([this] { Premi(Finestra, "Command2"); }));
+    QVERIFY(!Finestra->isVisible());
+}
+
+void ProvaForm1::chiusuraTerminaIlProgramma() {
+    QVERIFY(CicloTermina([this] { Finestra->close(); }));
+    QVERIFY(!Finestra->isVisible());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+// Every control where it belongs, looking as it should, its caption fitting.
+class ProvaDisegno : public QObject {
+    Q_OBJECT
+private slots:
+    void controlli_data();
+    void controlli();
+    void didascalieEntrano();
+    void risultatiLunghiEntrano_data();
+    void risultatiLunghiEntrano();
+    void caratteriSostituti();
+    void lambda();
+    void icona();
+    void finestra();
+};
+
+// The window used as a person uses it: typing, clicking, reading.
+class ProvaForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void calcola_data();
+    void calcola();
+    void primoCalcolaSenzaDati();
+    void rifiutoDopoSuccesso();
+    void rifiuti_data();
+    void rifiuti();
+    void lettereAmmesseFinoACalcola();
+    void reset();
+    void resetSuFinestraVuota();
+    void ordineDelFuoco();
+    void risultatiSelezionabili();
+    void esciTerminaIlProgramma();
+    void chiusuraTerminaIlProgramma();
+
+private:
+    class Form1* Finestra = nullptr;
+};

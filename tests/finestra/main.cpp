@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <QTest>
+
+#include "Prove.h"
+
+int main(int argc, char* argv[]) {
+    QApplication Applicazione(argc, argv);
+    int Esito = 0;
+    {
+        ProvaDisegno Disegno;
+        Esito |= QTest::qExec(&Disegno, argc, argv);
+    }
+    {
+        ProvaForm1 Comportamento;
+        Esito |= QTest::qExec(&Comportamento, argc, argv);
+    }
+    return Esito;
+}
