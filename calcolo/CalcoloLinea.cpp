@@ -19,9 +19,9 @@ constexpr double PiPrimo = 3.141592654;
 
 struct Casella {
     std::u16string DatiLinea::*Testo;
-    std::string Frase;          // entry empty
-    std::string Frase1;         // characters not allowed
-    std::string TroppoGrande;   // beyond the double range
+    std::string Frase;         // entry empty
+    std::string Frase1;        // characters not allowed
+    std::string TroppoGrande;  // beyond the double range
 };
 
 Casella Descrivi(std::u16string DatiLinea::*Testo, const std::string& Mancante,
@@ -131,7 +131,8 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
     if (!ReZ || !ImZ) {
         return Rifiuta(Mostra, Messaggi::FuoriLimiti);
     }
-    const double m = std::pow(static_cast<double>(*ReZ), 2) + std::pow(static_cast<double>(*ImZ), 2);
+    const double m =
+        std::pow(static_cast<double>(*ReZ), 2) + std::pow(static_cast<double>(*ImZ), 2);
     if (m == 0) {
         return Rifiuta(Mostra, Messaggi::ImpedenzaNulla);
     }

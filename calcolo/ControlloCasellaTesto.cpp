@@ -7,8 +7,8 @@ namespace calcolo {
 namespace {
 
 bool Ammesso(char16_t c) {
-    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' ||
-           c == u'-' || c == u'+';
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' ||
+           c == u'+';
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
 
     // Decimal order of the first significant digit, needed only to tell an
     // overflow from an underflow.
-    long CifreIntere = 0;  // integer digits from the first non-zero one
+    long CifreIntere = 0;   // integer digits from the first non-zero one
     long ZeriFrazione = 0;  // zeros between the point and the first non-zero
     bool NonZero = false;
     bool Mantissa = false;

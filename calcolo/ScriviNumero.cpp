@@ -1,8 +1,8 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "NumeriTesto.h"
 
@@ -23,9 +23,9 @@ std::string ScriviNumero(float Valore, std::string_view Separatore) {
     // Correctly rounded to seven digits from the exact widened value, so a
     // carry such as 9.9999999 -> 10 is already in the exponent.
     std::array<char, 32> Buffer{};
-    const auto Esito = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(),
-                                     static_cast<double>(Valore), std::chars_format::scientific,
-                                     CifreSignificative - 1);
+    const auto Esito =
+        std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), static_cast<double>(Valore),
+                      std::chars_format::scientific, CifreSignificative - 1);
     const std::string_view Scientifico(Buffer.data(),
                                        static_cast<std::size_t>(Esito.ptr - Buffer.data()));
     const bool Negativo = Scientifico.front() == '-';

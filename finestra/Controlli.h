@@ -9,12 +9,12 @@
 enum class Tipo { Casella, Pulsante, Risultato, Etichetta, Linea, Rettangolo };
 
 enum class Carattere {
-    Nessuno,       // lines and the rectangle
-    Finestra,      // "MS Sans Serif" 8.25 bold, the window's own
-    Piccolo,       // "MS Sans Serif" 8.25
-    Medio,         // "MS Sans Serif" 9.75 bold
-    Grande,        // "MS Sans Serif" 13.5
-    Simbolo,       // "Symbol" 14.25
+    Nessuno,   // lines and the rectangle
+    Finestra,  // "MS Sans Serif" 8.25 bold, the window's own
+    Piccolo,   // "MS Sans Serif" 8.25
+    Medio,     // "MS Sans Serif" 9.75 bold
+    Grande,    // "MS Sans Serif" 13.5
+    Simbolo,   // "Symbol" 14.25
 };
 
 enum class Sfondo { Trasparente, Bianco, Arancio, Oliva, GialloPallido };

@@ -67,7 +67,7 @@ const std::string FuoriLimiti =
 using Testi8 = std::array<std::string, 8>;
 
 Testi8 TestiDi(const RisultatiLinea& R) {
-    return {R.ReZn.Testo, R.ImZn.Testo, R.ReZ.Testo, R.ImZ.Testo,
+    return {R.ReZn.Testo, R.ImZn.Testo, R.ReZ.Testo,  R.ImZ.Testo,
             R.ReY.Testo,  R.ImY.Testo,  R.ReYn.Testo, R.ImYn.Testo};
 }
 
@@ -121,32 +121,31 @@ TEST_P(CalcoloRifiuti, ShowsOnlyTheFirstFailingCheck) {
     AttendiRifiuto(GetParam().Dati, *GetParam().Messaggio);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrdineDeiControlli, CalcoloRifiuti,
-    testing::Values(Rifiuto{{u"", u"", u"", u""}, &Testi::ReMancante},
-                    Rifiuto{{u"50 ohm", u"", u"", u""}, &Testi::ReErrato},
-                    Rifiuto{{u"50", u"", u"", u""}, &Testi::ImMancante},
-                    Rifiuto{{u"50", u"j10", u"", u""}, &Testi::ImErrato},
-                    Rifiuto{{u"50", u"10", u"", u""}, &Testi::Z0Mancante},
-                    Rifiuto{{u"50", u"10", u"50,0", u""}, &Testi::Z0Errato},
-                    Rifiuto{{u"50", u"10", u"50", u""}, &Testi::XLMancante},
-                    Rifiuto{{u"50", u"10", u"50", u"0.1 "}, &Testi::XLErrato},
-                    // the zero-Z0 test comes before x/λ is looked at
-                    Rifiuto{{u"50", u"10", u"0", u""}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"10", u"0", u"abc"}, &Testi::Z0Nullo},
-                    // but after both parts of the load have passed
-                    Rifiuto{{u"", u"10", u"0", u"0.1"}, &Testi::ReMancante},
-                    Rifiuto{{u"50", u"x", u"0", u"0.1"}, &Testi::ImErrato}));
+INSTANTIATE_TEST_SUITE_P(OrdineDeiControlli, CalcoloRifiuti,
+                         testing::Values(Rifiuto{{u"", u"", u"", u""}, &Testi::ReMancante},
+                                         Rifiuto{{u"50 ohm", u"", u"", u""}, &Testi::ReErrato},
+                                         Rifiuto{{u"50", u"", u"", u""}, &Testi::ImMancante},
+                                         Rifiuto{{u"50", u"j10", u"", u""}, &Testi::ImErrato},
+                                         Rifiuto{{u"50", u"10", u"", u""}, &Testi::Z0Mancante},
+                                         Rifiuto{{u"50", u"10", u"50,0", u""}, &Testi::Z0Errato},
+                                         Rifiuto{{u"50", u"10", u"50", u""}, &Testi::XLMancante},
+                                         Rifiuto{{u"50", u"10", u"50", u"0.1 "}, &Testi::XLErrato},
+                                         // the zero-Z0 test comes before x/λ is looked at
+                                         Rifiuto{{u"50", u"10", u"0", u""}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"10", u"0", u"abc"}, &Testi::Z0Nullo},
+                                         // but after both parts of the load have passed
+                                         Rifiuto{{u"", u"10", u"0", u"0.1"}, &Testi::ReMancante},
+                                         Rifiuto{{u"50", u"x", u"0", u"0.1"}, &Testi::ImErrato}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Z0Nullo, CalcoloRifiuti,
-    testing::Values(Rifiuto{{u"50", u"0", u"0", u"0.1"}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"0", u"0.0", u"0.1"}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"0", u"00", u"0.1"}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"0", u"-0", u"0.1"}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"0", u".", u"0.1"}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"0", u"e5", u"0.1"}, &Testi::Z0Nullo},
-                    Rifiuto{{u"50", u"0", u"1e-400", u"0.1"}, &Testi::Z0Nullo}));
+INSTANTIATE_TEST_SUITE_P(Z0Nullo, CalcoloRifiuti,
+                         testing::Values(Rifiuto{{u"50", u"0", u"0", u"0.1"}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"0", u"0.0", u"0.1"}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"0", u"00", u"0.1"}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"0", u"-0", u"0.1"}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"0", u".", u"0.1"}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"0", u"e5", u"0.1"}, &Testi::Z0Nullo},
+                                         Rifiuto{{u"50", u"0", u"1e-400", u"0.1"},
+                                                 &Testi::Z0Nullo}));
 
 INSTANTIATE_TEST_SUITE_P(
     QuartoDOnda, CalcoloRifiuti,

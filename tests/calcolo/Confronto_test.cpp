@@ -1,13 +1,13 @@
 // Checks the line formula from another side: the textbook impedance
 // transformation in complex arithmetic, over many random lines.
-#include "calcolo/CalcoloLinea.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <random>
 #include <string>
+
+#include "calcolo/CalcoloLinea.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST(ConfrontoComplesso, AgreesWithTheTextbookFormula) {
 
         std::int16_t Bandierina = 0;
         std::string Messaggio;
-        const auto Esito = calcolo::CalcoloLinea(
-            Dati, Bandierina, [&](const std::string& m) { Messaggio = m; });
+        const auto Esito =
+            calcolo::CalcoloLinea(Dati, Bandierina, [&](const std::string& m) { Messaggio = m; });
         ASSERT_TRUE(Esito) << Messaggio;
 
         const double Tolleranza = 1e-5;

@@ -30,20 +30,20 @@ TEST_P(Controllo, GivesFlagAndAtMostOneMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ammesse, Controllo,
-    testing::Values(Caso{u"1.23", 0, nullptr}, Caso{u"1E-5", 0, nullptr},
-                    Caso{u"5E3", 0, nullptr}, Caso{u"-0.25", 0, nullptr},
-                    Caso{u"+7", 0, nullptr}, Caso{u"1e+3", 0, nullptr},
-                    // arrangement plays no part
-                    Caso{u"1.2.3", 0, nullptr}, Caso{u"--", 0, nullptr}, Caso{u".", 0, nullptr},
-                    Caso{u"e", 0, nullptr}, Caso{u"+-E", 0, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Ammesse, Controllo,
+                         testing::Values(Caso{u"1.23", 0, nullptr}, Caso{u"1E-5", 0, nullptr},
+                                         Caso{u"5E3", 0, nullptr}, Caso{u"-0.25", 0, nullptr},
+                                         Caso{u"+7", 0, nullptr}, Caso{u"1e+3", 0, nullptr},
+                                         // arrangement plays no part
+                                         Caso{u"1.2.3", 0, nullptr}, Caso{u"--", 0, nullptr},
+                                         Caso{u".", 0, nullptr}, Caso{u"e", 0, nullptr},
+                                         Caso{u"+-E", 0, nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rifiutate, Controllo,
-    testing::Values(Caso{u"", 1, "vuota"}, Caso{u" ", 1, "caratteri"},
-                    Caso{u" 5", 1, "caratteri"}, Caso{u"12,5", 1, "caratteri"},
-                    Caso{u"2x", 1, "caratteri"}, Caso{u"50 ohm", 1, "caratteri"},
+    testing::Values(Caso{u"", 1, "vuota"}, Caso{u" ", 1, "caratteri"}, Caso{u" 5", 1, "caratteri"},
+                    Caso{u"12,5", 1, "caratteri"}, Caso{u"2x", 1, "caratteri"},
+                    Caso{u"50 ohm", 1, "caratteri"},
                     Caso{u"\uFF15", 1, "caratteri"},   // full-width 5
                     Caso{u"\u0665", 1, "caratteri"},   // Arabic-Indic 5
                     Caso{u"5\u00A0", 1, "caratteri"},  // no-break space

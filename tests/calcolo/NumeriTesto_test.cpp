@@ -27,26 +27,28 @@ TEST_P(LetturaNumero, ReadsTheLeadingNumber) {
     EXPECT_FALSE(std::signbit(*Letto) && *Letto == 0.0) << "zero must read as +0";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forme, LetturaNumero,
-    testing::Values(Lettura{u"1.23", 1.23}, Lettura{u"1E-5", 1e-5}, Lettura{u"5E3", 5000.0},
-                    Lettura{u"-.5", -0.5}, Lettura{u"+7", 7.0}, Lettura{u"1e+3", 1000.0},
-                    Lettura{u"5.", 5.0}, Lettura{u"5.e3", 5000.0}, Lettura{u"007", 7.0},
-                    Lettura{u"0.1", 0.1}, Lettura{u"2.5E-1", 0.25}, Lettura{u"-0.25", -0.25}));
+INSTANTIATE_TEST_SUITE_P(Forme, LetturaNumero,
+                         testing::Values(Lettura{u"1.23", 1.23}, Lettura{u"1E-5", 1e-5},
+                                         Lettura{u"5E3", 5000.0}, Lettura{u"-.5", -0.5},
+                                         Lettura{u"+7", 7.0}, Lettura{u"1e+3", 1000.0},
+                                         Lettura{u"5.", 5.0}, Lettura{u"5.e3", 5000.0},
+                                         Lettura{u"007", 7.0}, Lettura{u"0.1", 0.1},
+                                         Lettura{u"2.5E-1", 0.25}, Lettura{u"-0.25", -0.25}));
 
-INSTANTIATE_TEST_SUITE_P(
-    CodaIgnorata, LetturaNumero,
-    testing::Values(Lettura{u"1.2.3", 1.2}, Lettura{u"5E3E2", 5000.0}, Lettura{u"7-1", 7.0},
-                    Lettura{u"1e", 1.0}, Lettura{u"2E-", 2.0}, Lettura{u"3e+", 3.0},
-                    Lettura{u"4e-+2", 4.0}, Lettura{u"6+", 6.0}, Lettura{u"1.5e2.5", 150.0}));
+INSTANTIATE_TEST_SUITE_P(CodaIgnorata, LetturaNumero,
+                         testing::Values(Lettura{u"1.2.3", 1.2}, Lettura{u"5E3E2", 5000.0},
+                                         Lettura{u"7-1", 7.0}, Lettura{u"1e", 1.0},
+                                         Lettura{u"2E-", 2.0}, Lettura{u"3e+", 3.0},
+                                         Lettura{u"4e-+2", 4.0}, Lettura{u"6+", 6.0},
+                                         Lettura{u"1.5e2.5", 150.0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SenzaMantissa, LetturaNumero,
-    testing::Values(Lettura{u".", 0.0}, Lettura{u"e", 0.0}, Lettura{u"-", 0.0},
-                    Lettura{u"+", 0.0}, Lettura{u"+-5", 0.0}, Lettura{u"E5", 0.0},
-                    Lettura{u"--", 0.0}, Lettura{u".e5", 0.0}, Lettura{u"-0", 0.0},
-                    Lettura{u"-0.0e7", 0.0}, Lettura{u"0E99999", 0.0},
-                    Lettura{u"-0e999999999999999999999", 0.0}));
+INSTANTIATE_TEST_SUITE_P(SenzaMantissa, LetturaNumero,
+                         testing::Values(Lettura{u".", 0.0}, Lettura{u"e", 0.0}, Lettura{u"-", 0.0},
+                                         Lettura{u"+", 0.0}, Lettura{u"+-5", 0.0},
+                                         Lettura{u"E5", 0.0}, Lettura{u"--", 0.0},
+                                         Lettura{u".e5", 0.0}, Lettura{u"-0", 0.0},
+                                         Lettura{u"-0.0e7", 0.0}, Lettura{u"0E99999", 0.0},
+                                         Lettura{u"-0e999999999999999999999", 0.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Estremi, LetturaNumero,

@@ -228,8 +228,8 @@ void ProvaDisegno::risultatiLunghiEntrano_data() {
 void ProvaDisegno::risultatiLunghiEntrano() {
     QFETCH(QString, Testo);
     const auto F = NuovaFinestra();
-    for (const char* Nome : {"Label29", "Label32", "Label30", "Label33", "Label22", "Label34",
-                             "Label37", "Label38"}) {
+    for (const char* Nome :
+         {"Label29", "Label32", "Label30", "Label33", "Label22", "Label34", "Label37", "Label38"}) {
         auto* L = F->findChild<QLabel*>(QString::fromLatin1(Nome));
         L->setText(Testo);
         const QFontMetrics M(L->font());
@@ -242,10 +242,10 @@ void ProvaDisegno::risultatiLunghiEntrano() {
 void ProvaDisegno::caratteriSostituti() {
     const auto F = NuovaFinestra();
     const bool SansVero = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
-    const QString Sostituto = SansVero ? QStringLiteral("MS Sans Serif")
-                                       : QStringLiteral("Liberation Sans");
-    const QString SostitutoSym = SymbolVero() ? QStringLiteral("Symbol")
-                                              : QStringLiteral("Liberation Serif");
+    const QString Sostituto =
+        SansVero ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
+    const QString SostitutoSym =
+        SymbolVero() ? QStringLiteral("Symbol") : QStringLiteral("Liberation Serif");
     for (auto* W : F->findChildren<QWidget*>()) {
         const QString Chiesto = W->font().family();
         if (Chiesto == QLatin1String("MS Sans Serif")) {

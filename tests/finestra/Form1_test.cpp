@@ -29,7 +29,7 @@ T* Trova(QWidget* Finestra, const char* Nome) {
 // The decimal separator the results must show under this run's settings.
 QString Separatore() {
     return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("it_")) ? QStringLiteral(",")
-                                                                          : QStringLiteral(".");
+                                                                           : QStringLiteral(".");
 }
 
 QStringList Leggi(QWidget* Finestra) {
@@ -87,14 +87,15 @@ void ProvaForm1::calcola_data() {
     QTest::addColumn<QStringList>("Attesi");  // Re Zn, Im Zn, Re Z, Im Z, Re Y, Im Y, Re Yn, Im Yn
     const QString S = Separatore();
     QTest::newRow("matched load") << QStringList{"50", "0", "50", "0.3"}
-                                  << QStringList{"1", "0", "50", "0", "0" + S + "02", "0", "1", "0"};
+                                  << QStringList{"1", "0", "50", "0", "0" + S + "02",
+                                                 "0", "1", "0"};
     QTest::newRow("shorted eighth wave")
         << QStringList{"0", "0", "50", "0.125"}
         << QStringList{"0", "1", "0", "50", "0", "-0" + S + "02", "0", "-1"};
     QTest::newRow("eighth wave on 100+j50")
         << QStringList{"100", "50", "50", "0.125"}
-        << QStringList{"1", "-1", "50", "-50", "0" + S + "01", "0" + S + "01", "0" + S + "5",
-                       "0" + S + "5"};
+        << QStringList{"1",           "-1",         "50", "-50", "0" + S + "01", "0" + S + "01",
+                       "0" + S + "5", "0" + S + "5"};
 }
 
 void ProvaForm1::calcola() {
@@ -143,17 +144,19 @@ void ProvaForm1::rifiutoDopoSuccesso() {
 void ProvaForm1::rifiuti_data() {
     QTest::addColumn<QStringList>("Dati");
     QTest::addColumn<QString>("Atteso");
-    QTest::newRow("zero Z0 before an empty x") << QStringList{"50", "0", "0", ""}
-                                               << QStringLiteral("Zo non può essere 0!");
+    QTest::newRow("zero Z0 before an empty x")
+        << QStringList{"50", "0", "0", ""} << QStringLiteral("Zo non può essere 0!");
     QTest::newRow("quarter wave short")
         << QStringList{"0", "0", "50", "0.25"}
-        << QStringLiteral("La lunghezza della linea in cortocircuito è 1/4 di lunghezza d'onda o "
-                          "un suo multiplo! L'impedenza d'ingresso è infinita e puramente "
-                          "reattiva. Prova con lunghezze di poco inferiori o superiori.");
+        << QStringLiteral(
+               "La lunghezza della linea in cortocircuito è 1/4 di lunghezza d'onda o "
+               "un suo multiplo! L'impedenza d'ingresso è infinita e puramente "
+               "reattiva. Prova con lunghezze di poco inferiori o superiori.");
     QTest::newRow("short at the load")
         << QStringList{"0", "0", "50", "0"}
-        << QStringLiteral("L'impedenza d'ingresso è nulla, quindi l'ammettenza è infinita! Prova "
-                          "con lunghezze di poco inferiori o superiori.");
+        << QStringLiteral(
+               "L'impedenza d'ingresso è nulla, quindi l'ammettenza è infinita! Prova "
+               "con lunghezze di poco inferiori o superiori.");
     QTest::newRow("comma") << QStringList{"50", "0", "50", "0,3"}
                            << QStringLiteral(
                                   "Errore di inserimento dati per il rapporto distanza-lunghezza "
@@ -208,8 +211,8 @@ void ProvaForm1::resetSuFinestraVuota() {
 void ProvaForm1::ordineDelFuoco() {
     QApplication::setActiveWindow(Finestra);
     QTRY_COMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text1"));
-    const char* const Ordine[] = {"Text5", "Text3", "Text4", "Command1", "Command3", "Command2",
-                                  "Text1"};
+    const char* const Ordine[] = {"Text5",    "Text3",    "Text4", "Command1",
+                                  "Command3", "Command2", "Text1"};
     for (const char* Nome : Ordine) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(Nome));

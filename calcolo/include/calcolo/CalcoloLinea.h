@@ -41,7 +41,6 @@ using EsitoCalcolo = std::optional<RisultatiLinea>;
 // 0 (accepted) or 1 (refused). Separatore is the decimal separator of the
 // result texts, the user's regional one; entries always take the point.
 EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
-                          const MostraMessaggio& Mostra,
-                          std::string_view Separatore = ".");
+                          const MostraMessaggio& Mostra, std::string_view Separatore = ".");
 
 }  // namespace calcolo
