@@ -199,7 +199,7 @@ void ProvaDisegno::didascalieEntrano() {
         const QFontMetrics M(B->font());
         const QString Testo = B->text();
         const QString Visibile = Testo.trimmed();
-        const int Inizio = Testo.indexOf(Visibile);
+        const qsizetype Inizio = Testo.indexOf(Visibile);
         const double Sinistra = (B->width() - M.horizontalAdvance(Testo)) / 2.0 +
                                 M.horizontalAdvance(Testo.left(Inizio));
         const double Destra = Sinistra + M.horizontalAdvance(Visibile);

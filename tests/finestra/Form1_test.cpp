@@ -240,7 +240,10 @@ namespace {
 
 // Runs the event loop until the program would end; false if it never does.
 bool CicloTermina(const std::function<void()>& Azione) {
-    QTimer::singleShot(0, Azione);
+    QTimer Avvio;
+    Avvio.setSingleShot(true);
+    QObject::connect(&Avvio, &QTimer::timeout, Azione);
+    Avvio.start(0);
     QTimer Limite;
     Limite.setSingleShot(true);
     QObject::connect(&Limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
