@@ -67,6 +67,21 @@ std::optional<float> Singolo(double v) {
     return static_cast<float>(v);
 }
 
+struct Complesso {
+    float Re;
+    float Im;
+};
+
+// Both parts in single precision, or nothing when either would not fit.
+std::optional<Complesso> Singoli(double Re, double Im) {
+    const auto r = Singolo(Re);
+    const auto i = Singolo(Im);
+    if (!r || !i) {
+        return std::nullopt;
+    }
+    return Complesso{*r, *i};
+}
+
 EsitoCalcolo Rifiuta(const MostraMessaggio& Mostra, const std::string& Messaggio) {
     Mostra(Messaggio);
     return std::nullopt;
@@ -121,35 +136,32 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
     double Immaginaria = 0;
     rapportocomplessi(a, b, c, d, Reale, Immaginaria);
 
-    const auto ReZn = Singolo(Reale);
-    const auto ImZn = Singolo(Immaginaria);
-    if (!ReZn || !ImZn) {
+    const auto Zn = Singoli(Reale, Immaginaria);
+    if (!Zn) {
         return Rifiuta(Mostra, Messaggi::FuoriLimiti);
     }
-    const auto ReZ = Singolo(*ReZn * Z0);
-    const auto ImZ = Singolo(*ImZn * Z0);
-    if (!ReZ || !ImZ) {
+    // Each stage works on the rounded values of the one before.
+    const auto Z = Singoli(Zn->Re * Z0, Zn->Im * Z0);
+    if (!Z) {
         return Rifiuta(Mostra, Messaggi::FuoriLimiti);
     }
     const double m =
-        std::pow(static_cast<double>(*ReZ), 2) + std::pow(static_cast<double>(*ImZ), 2);
+        std::pow(static_cast<double>(Z->Re), 2) + std::pow(static_cast<double>(Z->Im), 2);
     if (m == 0) {
         return Rifiuta(Mostra, Messaggi::ImpedenzaNulla);
     }
-    const auto ReY = Singolo(*ReZ / m);
-    const auto ImY = Singolo(-*ImZ / m);
-    if (!ReY || !ImY) {
+    const auto Y = Singoli(Z->Re / m, -Z->Im / m);
+    if (!Y) {
         return Rifiuta(Mostra, Messaggi::FuoriLimiti);
     }
-    const auto ReYn = Singolo(*ReY * Z0);
-    const auto ImYn = Singolo(*ImY * Z0);
-    if (!ReYn || !ImYn) {
+    const auto Yn = Singoli(Y->Re * Z0, Y->Im * Z0);
+    if (!Yn) {
         return Rifiuta(Mostra, Messaggi::FuoriLimiti);
     }
 
     const auto Scrivi = [Separatore](float v) { return Risultato{v, ScriviNumero(v, Separatore)}; };
-    return RisultatiLinea{Scrivi(*ReZn), Scrivi(*ImZn), Scrivi(*ReZ),  Scrivi(*ImZ),
-                          Scrivi(*ReY),  Scrivi(*ImY),  Scrivi(*ReYn), Scrivi(*ImYn)};
+    return RisultatiLinea{Scrivi(Zn->Re), Scrivi(Zn->Im), Scrivi(Z->Re),  Scrivi(Z->Im),
+                          Scrivi(Y->Re),  Scrivi(Y->Im),  Scrivi(Yn->Re), Scrivi(Yn->Im)};
 }
 
 }  // namespace calcolo
