@@ -25,6 +25,8 @@ installa_mancanti() {
 # fonts the window asks for in their free stand-ins.
 PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
 
-# What the tests need on top: GoogleTest, and a comma-decimal locale for the
-# check that entries always take the point.
-PACCHETTI_PROVE=(googletest libgtest-dev locales-all)
+# What the tests need on top: GoogleTest, a comma-decimal locale for the
+# check that entries always take the point, the linters, and the tools that
+# check the install tree and the Debian package.
+PACCHETTI_PROVE=(googletest libgtest-dev locales-all clang-format clang-tidy
+    dpkg-dev desktop-file-utils appstream)
