@@ -1,0 +1,107 @@
+// Feeds the calculation four arbitrary entries and checks what any user could
+// get back: one message and no results, or eight well-formed result texts and
+// no message.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calcolo/CalcoloLinea.h"
+
+namespace {
+
+// Bytes below 0x80 are characters of their own, so entries look typed; a
+// higher byte joins the next one into any 16-bit character.
+std::u16string Voce(const std::uint8_t* Da, const std::uint8_t* A) {
+    std::u16string Testo;
+    while (Da < A) {
+        if (*Da < 0x80 || Da + 1 == A) {
+            Testo.push_back(static_cast<char16_t>(*Da++));
+        } else {
+            Testo.push_back(static_cast<char16_t>((*Da << 8) | *(Da + 1)));
+            Da += 2;
+        }
+    }
+    return Testo;
+}
+
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+// -? digits (separator digits)? (E sign digit digit+)?
+bool BenFormato(const std::string& T, const std::string& Separatore) {
+    std::size_t i = 0;
+    if (i < T.size() && T[i] == '-') {
+        ++i;
+    }
+    const std::size_t Inizio = i;
+    while (i < T.size() && Cifra(T[i])) {
+        ++i;
+    }
+    if (i == Inizio) {
+        return false;
+    }
+    if (T.compare(i, Separatore.size(), Separatore) == 0) {
+        i += Separatore.size();
+        const std::size_t Frazione = i;
+        while (i < T.size() && Cifra(T[i])) {
+            ++i;
+        }
+        if (i == Frazione) {
+            return false;
+        }
+    }
+    if (i < T.size() && T[i] == 'E') {
+        ++i;
+        if (i == T.size() || (T[i] != '+' && T[i] != '-')) {
+            return false;
+        }
+        const std::size_t Esponente = ++i;
+        while (i < T.size() && Cifra(T[i])) {
+            ++i;
+        }
+        if (i - Esponente < 2) {
+            return false;
+        }
+    }
+    return i == T.size();
+}
+
+void Verifica(bool Condizione) {
+    if (!Condizione) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misura) {
+    // Four entries separated by zero bytes; the length's parity picks the separator.
+    std::vector<std::u16string> Voci;
+    const std::uint8_t* Inizio = Dati;
+    for (std::size_t i = 0; i <= Misura && Voci.size() < 4; ++i) {
+        if (i == Misura || Dati[i] == 0) {
+            Voci.push_back(Voce(Inizio, Dati + i));
+            Inizio = Dati + i + 1;
+        }
+    }
+    Voci.resize(4);
+    const std::string Separatore = Misura % 2 == 0 ? "." : ",";
+
+    std::vector<std::string> Messaggi;
+    std::int16_t Bandierina = 0;
+    const calcolo::EsitoCalcolo Esito =
+        calcolo::CalcoloLinea({Voci[0], Voci[1], Voci[2], Voci[3]}, Bandierina,
+                              [&](const std::string& M) { Messaggi.push_back(M); }, Separatore);
+    if (!Esito) {
+        Verifica(Messaggi.size() == 1 && !Messaggi.front().empty());
+        return 0;
+    }
+    Verifica(Messaggi.empty() && Bandierina == 0);
+    const auto& R = *Esito;
+    for (const calcolo::Risultato* Uno :
+         {&R.ReZn, &R.ImZn, &R.ReZ, &R.ImZ, &R.ReY, &R.ImY, &R.ReYn, &R.ImYn}) {
+        Verifica(BenFormato(Uno->Testo, Separatore));
+    }
+    return 0;
+}
