@@ -90,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misu
 
     std::vector<std::string> Messaggi;
     std::int16_t Bandierina = 0;
-    const calcolo::EsitoCalcolo Esito =
-        calcolo::CalcoloLinea({Voci[0], Voci[1], Voci[2], Voci[3]}, Bandierina,
-                              [&](const std::string& M) { Messaggi.push_back(M); }, Separatore);
+    const calcolo::EsitoCalcolo Esito = calcolo::CalcoloLinea(
+        {Voci[0], Voci[1], Voci[2], Voci[3]}, Bandierina,
+        [&](const std::string& M) { Messaggi.push_back(M); }, Separatore);
     if (!Esito) {
         Verifica(Messaggi.size() == 1 && !Messaggi.front().empty());
         return 0;
