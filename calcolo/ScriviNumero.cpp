@@ -20,12 +20,12 @@ std::string ScriviNumero(float Valore, std::string_view Separatore) {
     if (Valore == 0.0F) {
         return "0";  // negative zero too
     }
-    // Correctly rounded to seven digits from the exact widened value, so a
-    // carry such as 9.9999999 -> 10 is already in the exponent.
+    // Correctly rounded to seven digits from the exact value (the same as
+    // the value widened to double), so a carry such as 1.99999988 -> 2 is
+    // already in the exponent.
     std::array<char, 32> Buffer{};
-    const auto Esito =
-        std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), static_cast<double>(Valore),
-                      std::chars_format::scientific, CifreSignificative - 1);
+    const auto Esito = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Valore,
+                                     std::chars_format::scientific, CifreSignificative - 1);
     const std::string_view Scientifico(Buffer.data(),
                                        static_cast<std::size_t>(Esito.ptr - Buffer.data()));
     const bool Negativo = Scientifico.front() == '-';
@@ -34,15 +34,18 @@ std::string ScriviNumero(float Valore, std::string_view Separatore) {
         return std::string(Scientifico);  // not finite: callers never pass one
     }
 
-    std::string Cifre;
+    // The seven digits without the point, trailing zeros dropped.
+    std::array<char, CifreSignificative> Mantissa{};
+    std::size_t Quante = 0;
     for (const char c : Scientifico.substr(0, PosE)) {
-        if (c >= '0' && c <= '9') {
-            Cifre.push_back(c);
+        if (c >= '0' && c <= '9' && Quante < Mantissa.size()) {
+            Mantissa[Quante++] = c;
         }
     }
-    while (Cifre.size() > 1 && Cifre.back() == '0') {
-        Cifre.pop_back();
+    while (Quante > 1 && Mantissa[Quante - 1] == '0') {
+        --Quante;
     }
+    const std::string_view Cifre(Mantissa.data(), Quante);
     // The exponent is written as e+07 or e-05.
     int Ordine = 0;
     std::from_chars(Scientifico.data() + PosE + 2, Scientifico.data() + Scientifico.size(), Ordine);
@@ -50,7 +53,10 @@ std::string ScriviNumero(float Valore, std::string_view Separatore) {
         Ordine = -Ordine;
     }
 
-    std::string Testo = Negativo ? "-" : "";
+    std::string Testo;  // short enough to stay inside the string itself
+    if (Negativo) {
+        Testo += '-';
+    }
     if (Ordine >= OrdineMinimoPiano && Ordine <= OrdineMassimoPiano) {
         if (Ordine < 0) {
             Testo += '0';
@@ -81,7 +87,10 @@ std::string ScriviNumero(float Valore, std::string_view Separatore) {
     if (Modulo < 10) {
         Testo += '0';
     }
-    Testo += std::to_string(Modulo);
+    std::array<char, 4> Esponente{};
+    const auto FineEsponente =
+        std::to_chars(Esponente.data(), Esponente.data() + Esponente.size(), Modulo).ptr;
+    Testo.append(Esponente.data(), FineEsponente);
     return Testo;
 }
 

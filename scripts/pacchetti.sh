@@ -27,6 +27,7 @@ PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
 
 # What the tests need on top: GoogleTest, a comma-decimal locale for the
 # check that entries always take the point, the linters, and the tools that
-# check the install tree and the Debian package.
+# check the install tree and the Debian package; the benchmarks are built
+# (not run) with the tests, so they keep compiling.
 PACCHETTI_PROVE=(googletest libgtest-dev locales-all clang-format clang-tidy
-    dpkg-dev desktop-file-utils appstream)
+    dpkg-dev desktop-file-utils appstream libbenchmark-dev libx11-dev)
