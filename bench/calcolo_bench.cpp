@@ -42,7 +42,7 @@ void CalcoloLinea(benchmark::State& Stato) {
     std::size_t i = 0;
     std::size_t Messaggi = 0;
     const calcolo::MostraMessaggio Mostra = [&Messaggi](const std::string&) { ++Messaggi; };
-    for (auto _ : Stato) {
+    while (Stato.KeepRunning()) {
         std::int16_t Bandierina = 0;
         auto Esito = calcolo::CalcoloLinea(Miscela[i], Bandierina, Mostra, ",");
         benchmark::DoNotOptimize(Esito);
@@ -54,7 +54,7 @@ void CalcoloLinea(benchmark::State& Stato) {
 void Pavimento(benchmark::State& Stato) {
     std::size_t i = 0;
     std::array<char, 32> Testo{};
-    for (auto _ : Stato) {
+    while (Stato.KeepRunning()) {
         const Numeri& N = MiscelaLetta[i];
         const double PiPrimo = 3.141592654;
         const double t = std::tan((2 * PiPrimo) * N.xl);

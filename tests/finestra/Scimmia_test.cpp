@@ -1,5 +1,7 @@
 // A seeded monkey at the keyboard and mouse: thousands of random actions, with
 // the window's promises checked after each one.
+#include "Scimmia.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -80,13 +82,6 @@ public:
 
 }  // namespace
 
-// Random use of the whole window, with its invariants checked after each action.
-class ProvaScimmia : public QObject {
-    Q_OBJECT
-private slots:
-    void milleAzioni();
-};
-
 void ProvaScimmia::milleAzioni() {
     Form1 Finestra;
     Finestra.show();
@@ -150,4 +145,3 @@ void ProvaScimmia::milleAzioni() {
 }
 
 QTEST_MAIN(ProvaScimmia)
-#include "Scimmia_test.moc"
