@@ -36,7 +36,7 @@ QColor ColoreDi(Sfondo Quale) {
     return {};
 }
 
-QRect Rettangolo(const Controllo& C) {
+QRect Geometria(const Controllo& C) {
     return {C.Left / TwipPerPixel, C.Top / TwipPerPixel, C.Width / TwipPerPixel,
             C.Height / TwipPerPixel};
 }
@@ -95,12 +95,12 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
                           {C.Width / TwipPerPixel, C.Height / TwipPerPixel}, Genitore);
             break;
         case Tipo::Rettangolo:
-            W = new ::Rettangolo(Rettangolo(C), Genitore);
+            W = new Rettangolo(Geometria(C), Genitore);
             break;
     }
     W->setObjectName(QString::fromLatin1(C.Nome));
     if (C.Genere != Tipo::Linea) {
-        W->setGeometry(Rettangolo(C));
+        W->setGeometry(Geometria(C));
     }
     if (C.Font != Carattere::Nessuno) {
         W->setFont(FontDi(C.Font));
