@@ -8,44 +8,16 @@
 #include <QTimer>
 #include <functional>
 
+#include "Lettura.h"
 #include "Messaggi.h"
 #include "Prove.h"
 
 namespace {
 
-const char* const Risultati[] = {"Label22", "Label34", "Label29", "Label32",
-                                 "Label30", "Label33", "Label37", "Label38"};
-const char* const Caselle[] = {"Text1", "Text5", "Text3", "Text4"};
-
-template <typename T>
-T* Trova(QWidget* Finestra, const char* Nome) {
-    auto* W = Finestra->findChild<T*>(QString::fromLatin1(Nome));
-    if (W == nullptr) {
-        qFatal("no control %s", Nome);
-    }
-    return W;
-}
-
 // The decimal separator the results must show under this run's settings.
 QString Separatore() {
     return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("it_")) ? QStringLiteral(",")
                                                                            : QStringLiteral(".");
-}
-
-QStringList Leggi(QWidget* Finestra) {
-    QStringList Testi;
-    for (const char* Nome : Risultati) {
-        Testi << Trova<QLabel>(Finestra, Nome)->text();
-    }
-    return Testi;
-}
-
-QStringList Voci(QWidget* Finestra) {
-    QStringList Testi;
-    for (const char* Nome : Caselle) {
-        Testi << Trova<QLineEdit>(Finestra, Nome)->text();
-    }
-    return Testi;
 }
 
 // Types each entry into its box with key presses, as a user would.
@@ -105,7 +77,7 @@ void ProvaForm1::calcola() {
     Scrivi(Finestra, Dati);
     Premi(Finestra, "Command1");
     QVERIFY(Cattura.Visti.empty());
-    QCOMPARE(Leggi(Finestra), Attesi);
+    QCOMPARE(Campi(Finestra), Attesi);
     QCOMPARE(Voci(Finestra), Dati);
     QCOMPARE(Finestra->Bandierina, std::int16_t{0});
 }
@@ -120,7 +92,7 @@ void ProvaForm1::primoCalcolaSenzaDati() {
     QCOMPARE(M.Icona, QMessageBox::NoIcon);
     QCOMPARE(M.Pulsanti, 1);
     QVERIFY(M.Modale);
-    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Campi(Finestra), QStringList(8, QString()));
     QCOMPARE(Finestra->Bandierina, std::int16_t{1});
 }
 
@@ -128,7 +100,7 @@ void ProvaForm1::rifiutoDopoSuccesso() {
     CatturaMessaggi Cattura;
     Scrivi(Finestra, {"50", "0", "50", "0.3"});
     Premi(Finestra, "Command1");
-    const QStringList Prima = Leggi(Finestra);
+    const QStringList Prima = Campi(Finestra);
     QCOMPARE(Prima.first(), QStringLiteral("1"));
 
     const QStringList Nuove{"75", "abc", "50", "0.1"};
@@ -137,7 +109,7 @@ void ProvaForm1::rifiutoDopoSuccesso() {
     QCOMPARE(Cattura.Visti.size(), std::size_t{1});
     QVERIFY(Cattura.Visti.front().Testo.startsWith(
         QStringLiteral("Errore di inserimento dati per la parte immaginaria")));
-    QCOMPARE(Leggi(Finestra), Prima);  // the old results stay, though stale
+    QCOMPARE(Campi(Finestra), Prima);  // the old results stay, though stale
     QCOMPARE(Voci(Finestra), Nuove);
 }
 
@@ -173,7 +145,7 @@ void ProvaForm1::rifiuti() {
     Premi(Finestra, "Command1");
     QCOMPARE(Cattura.Visti.size(), std::size_t{1});
     QCOMPARE(Cattura.Visti.front().Testo, Atteso);
-    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Campi(Finestra), QStringList(8, QString()));
     QCOMPARE(Voci(Finestra), Dati);
 }
 
@@ -195,7 +167,7 @@ void ProvaForm1::reset() {
     Finestra->Bandierina = 1;
     Premi(Finestra, "Command3");
     QCOMPARE(Voci(Finestra), QStringList(4, QString()));
-    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Campi(Finestra), QStringList(8, QString()));
     QCOMPARE(Finestra->Bandierina, std::int16_t{1});  // untouched
     QVERIFY(Cattura.Visti.empty());
 }
@@ -205,7 +177,7 @@ void ProvaForm1::resetSuFinestraVuota() {
     Premi(Finestra, "Command3");
     QVERIFY(Cattura.Visti.empty());
     QCOMPARE(Voci(Finestra), QStringList(4, QString()));
-    QCOMPARE(Leggi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Campi(Finestra), QStringList(8, QString()));
 }
 
 void ProvaForm1::ordineDelFuoco() {

@@ -12,34 +12,18 @@
 #include <random>
 
 #include "Form1.h"
+#include "Lettura.h"
 #include "Messaggi.h"
 #include "calcolo/CalcoloLinea.h"
 
 namespace {
 
-const char* const Caselle[] = {"Text1", "Text5", "Text3", "Text4"};
-const char* const Risultati[] = {"Label22", "Label34", "Label29", "Label32",
-                                 "Label30", "Label33", "Label37", "Label38"};
-
 class Scimmia {
 public:
     explicit Scimmia(Form1& F) : Finestra(F) {}
 
-    QStringList Voci() const {
-        QStringList T;
-        for (const char* Nome : Caselle) {
-            T << Casella(Nome)->text();
-        }
-        return T;
-    }
-
-    QStringList Campi() const {
-        QStringList T;
-        for (const char* Nome : Risultati) {
-            T << Finestra.findChild<QLabel*>(QString::fromLatin1(Nome))->text();
-        }
-        return T;
-    }
+    QStringList Voci() const { return ::Voci(&Finestra); }
+    QStringList Campi() const { return ::Campi(&Finestra); }
 
     // What a successful press must have written, from the calculation itself.
     QStringList Attesi(const QStringList& V) const {
@@ -59,9 +43,7 @@ public:
         return T;
     }
 
-    QLineEdit* Casella(const char* Nome) const {
-        return Finestra.findChild<QLineEdit*>(QString::fromLatin1(Nome));
-    }
+    QLineEdit* Casella(const char* Nome) const { return Trova<QLineEdit>(&Finestra, Nome); }
 
     QString TestoCasuale(std::mt19937& G) const {
         static const QString Comuni = QStringLiteral("0123456789.eE+-0123456789.-,  xj");
