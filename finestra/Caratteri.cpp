@@ -6,25 +6,31 @@
 
 namespace {
 
-const QString SansSerif = QStringLiteral("MS Sans Serif");
-const QString Symbol = QStringLiteral("Symbol");
+// The window's two font names, each with the free font that stands in for it
+// where it is not installed; the stand-ins are close to the originals in
+// width, so the captions fit the same boxes.
+struct Scelta {
+    QString SansSerif;
+    QString Symbol;
+    bool SymbolVero;
+};
 
-// Close to the originals in width, so the captions fit the same boxes.
-const QString SostitutoSansSerif = QStringLiteral("Liberation Sans");
-const QString SostitutoSymbol = QStringLiteral("Liberation Serif");
-
-bool SymbolVero() { return QFontDatabase::families().contains(Symbol); }
+// Decided once, by exact name: a family the database lacks would otherwise be
+// looked up again through fontconfig for every font made from it, which shows
+// in the start-up time.
+const Scelta& Famiglie() {
+    static const Scelta Scelte = [] {
+        const QStringList Installate = QFontDatabase::families();
+        const bool SansVero = Installate.contains(QStringLiteral("MS Sans Serif"));
+        const bool SymbolVero = Installate.contains(QStringLiteral("Symbol"));
+        return Scelta{
+            SansVero ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"),
+            SymbolVero ? QStringLiteral("Symbol") : QStringLiteral("Liberation Serif"), SymbolVero};
+    }();
+    return Scelte;
+}
 
 }  // namespace
-
-void PreparaCaratteri() {
-    if (!QFontDatabase::families().contains(SansSerif)) {
-        QFont::insertSubstitution(SansSerif, SostitutoSansSerif);
-    }
-    if (!SymbolVero()) {
-        QFont::insertSubstitution(Symbol, SostitutoSymbol);
-    }
-}
 
 QFont FontDi(Carattere Quale) {
     struct Forma {
@@ -32,7 +38,9 @@ QFont FontDi(Carattere Quale) {
         qreal Punti;
         bool Grassetto;
     };
-    const auto [Famiglia, Punti, Grassetto] = [Quale]() -> Forma {
+    const QString& SansSerif = Famiglie().SansSerif;
+    const QString& Symbol = Famiglie().Symbol;
+    const auto [Famiglia, Punti, Grassetto] = [&]() -> Forma {
         switch (Quale) {
             case Carattere::Piccolo:
                 return {SansSerif, 8.25, false};
@@ -57,7 +65,7 @@ QFont FontDi(Carattere Quale) {
 
 QString TestoSimbolo(const char* Caption) {
     QString Testo = QString::fromUtf8(Caption);
-    if (!SymbolVero()) {
+    if (!Famiglie().SymbolVero) {
         Testo.replace(QLatin1Char('l'), QChar(0x03BB));
     }
     return Testo;

@@ -5,9 +5,8 @@
 
 #include "Controlli.h"
 
-// Maps the window's font names to installed fonts; safe to call more than once.
-void PreparaCaratteri();
-
+// The font of a kind of control: "MS Sans Serif" or "Symbol" where installed,
+// otherwise their free stand-ins.
 QFont FontDi(Carattere Quale);
 
 // A caption in the Symbol font as it must be shown: where no real Symbol font

@@ -116,7 +116,6 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
 
 Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     Q_INIT_RESOURCE(garvelo);  // the icon lives in a static library
-    PreparaCaratteri();
     setWindowTitle(QStringLiteral("Tevrano"));
     setWindowIcon(QIcon(QStringLiteral(":/garvelo/garvelo.xpm")));
     setFont(FontDi(Carattere::Finestra));

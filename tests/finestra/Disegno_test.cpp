@@ -106,6 +106,17 @@ QRect Pixel(int Left, int Top, int Width, int Height) {
 
 bool SymbolVero() { return QFontDatabase::families().contains(QStringLiteral("Symbol")); }
 
+// The family a control must be given for the one the window asks for: that
+// very family where it is installed, otherwise its free stand-in.
+QString Effettiva(const char* Chiesta) {
+    QString Nome = QString::fromLatin1(Chiesta);
+    if (QFontDatabase::families().contains(Nome)) {
+        return Nome;
+    }
+    return Nome == QLatin1String("Symbol") ? QStringLiteral("Liberation Serif")
+                                           : QStringLiteral("Liberation Sans");
+}
+
 std::unique_ptr<Form1> NuovaFinestra() {
     auto F = std::make_unique<Form1>();
     F->show();
@@ -144,7 +155,7 @@ void ProvaDisegno::controlli() {
         return;
     }
 
-    QCOMPARE(W->font().family(), QString::fromLatin1(A.Famiglia));
+    QCOMPARE(W->font().family(), Effettiva(A.Famiglia));
     QCOMPARE(W->font().pointSizeF(), A.Punti);
     QCOMPARE(W->font().bold(), A.Grassetto);
     QCOMPARE(W->accessibleName(), QString::fromUtf8(A.Accessibile));
@@ -240,19 +251,13 @@ void ProvaDisegno::risultatiLunghiEntrano() {
 }
 
 void ProvaDisegno::caratteriSostituti() {
+    // Every font is found as asked for: no further fallback to some other family.
     const auto F = NuovaFinestra();
-    const bool SansVero = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
-    const QString Sostituto =
-        SansVero ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans");
-    const QString SostitutoSym =
-        SymbolVero() ? QStringLiteral("Symbol") : QStringLiteral("Liberation Serif");
+    const QStringList Ammesse{Effettiva("MS Sans Serif"), Effettiva("Symbol")};
     for (auto* W : F->findChildren<QWidget*>()) {
-        const QString Chiesto = W->font().family();
-        if (Chiesto == QLatin1String("MS Sans Serif")) {
-            QCOMPARE(QFontInfo(W->font()).family(), Sostituto);
-        } else if (Chiesto == QLatin1String("Symbol")) {
-            QCOMPARE(QFontInfo(W->font()).family(), SostitutoSym);
-        }
+        const QString Famiglia = W->font().family();
+        QVERIFY2(Ammesse.contains(Famiglia), qPrintable(W->objectName()));
+        QCOMPARE(QFontInfo(W->font()).family(), Famiglia);
     }
 }
 
@@ -292,7 +297,7 @@ void ProvaDisegno::finestra() {
     QCOMPARE(F->windowTitle(), QStringLiteral("Tevrano"));
     QCOMPARE(F->minimumSize(), F->maximumSize());  // the layout is fixed, so is the window
     QCOMPARE(F->palette().color(QPalette::Window).rgb(), Arancio);
-    QCOMPARE(F->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(F->font().family(), Effettiva("MS Sans Serif"));
     QCOMPARE(F->font().pointSizeF(), 8.25);
     QVERIFY(F->font().bold());
     QCOMPARE(F->Bandierina, std::int16_t{0});
