@@ -27,10 +27,7 @@ void Scrivi(QWidget* Finestra, const QStringList& Testi) {
         QTest::mouseClick(Casella, Qt::LeftButton);
         Casella->selectAll();
         QTest::keyClick(Casella, Qt::Key_Delete);
-        for (const QChar c : Testi[i]) {
-            // A key with a text of its own also for characters off the keyboard.
-            QTest::sendKeyEvent(QTest::Click, Casella, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        Digita(Casella, Testi[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 QStringList Voci(const QWidget* Finestra) {
     QStringList Testi;
@@ -17,4 +18,10 @@ QStringList Campi(const QWidget* Finestra) {
         Testi << Trova<QLabel>(Finestra, Nome)->text();
     }
     return Testi;
+}
+
+void Digita(QWidget* Dove, const QString& Testo) {
+    for (const QChar c : Testo) {
+        QTest::sendKeyEvent(QTest::Click, Dove, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }

@@ -20,4 +20,8 @@ T* Trova(const QWidget* Finestra, const char* Nome) {
 }
 
 QStringList Voci(const QWidget* Finestra);
+
+// Types a text into a widget key by key, each key carrying its character, so
+// that characters no keyboard has arrive as typed too.
+void Digita(QWidget* Dove, const QString& Testo);
 QStringList Campi(const QWidget* Finestra);

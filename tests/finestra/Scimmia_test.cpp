@@ -83,9 +83,7 @@ void ProvaScimmia::milleAzioni() {
 
         if (a < 40) {  // type a few characters
             QTest::mouseClick(C, Qt::LeftButton);
-            for (const QChar Ch : S.TestoCasuale(G)) {
-                QTest::sendKeyEvent(QTest::Click, C, Qt::Key_unknown, QString(Ch), Qt::NoModifier);
-            }
+            Digita(C, S.TestoCasuale(G));
             QCOMPARE(S.Campi(), CampiPrima);
         } else if (a < 50) {  // empty one box
             C->selectAll();
