@@ -6,7 +6,7 @@ int main(int argc, char* argv[]) {
     QApplication Applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Garvelo"));
     // Lets the desktop match the window to its menu entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.example.garvelo"));
+    QApplication::setDesktopFileName(QStringLiteral(GARVELO_ID));
     Form1 Finestra;
     Finestra.show();
     return QApplication::exec();

@@ -25,9 +25,14 @@ installa_mancanti() {
 # fonts the window asks for in their free stand-ins.
 PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
 
+# What showing the window needs on top: Qt's display plug-ins for X11 and
+# Wayland desktops.
+PACCHETTI_ESECUZIONE=(qt6-qpa-plugins qt6-wayland)
+
 # What the tests need on top: GoogleTest, a comma-decimal locale for the
-# check that entries always take the point, the linters, and the tools that
-# check the install tree and the Debian package; the benchmarks are built
-# (not run) with the tests, so they keep compiling.
+# check that entries always take the point, the linters, the tools that make
+# and check the install tree and the Debian package (cpack asks file about
+# every file it packs); the benchmarks are built (not run) with the tests, so
+# they keep compiling.
 PACCHETTI_PROVE=(googletest libgtest-dev locales-all clang-format clang-tidy
-    dpkg-dev desktop-file-utils appstream libbenchmark-dev libx11-dev)
+    dpkg-dev file lintian man-db desktop-file-utils appstream libbenchmark-dev libx11-dev)
