@@ -6,10 +6,15 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <limits>
+#include <vector>
 
+#include "Accessibilita.h"
 #include "Caratteri.h"
+#include "Colori.h"
 #include "Controlli.h"
+#include "Posizione.h"
 #include "Tratti.h"
 #include "calcolo/CalcoloLinea.h"
 
@@ -20,35 +25,12 @@ namespace {
 constexpr QSize AreaClient(630, 410);
 constexpr QPoint Posizione(1560 / TwipPerPixel, 2145 / TwipPerPixel);
 
-QColor ColoreDi(Sfondo Quale) {
-    switch (Quale) {
-        case Sfondo::Bianco:
-            return {255, 255, 255};
-        case Sfondo::Arancio:
-            return {255, 128, 0};
-        case Sfondo::Oliva:
-            return {192, 192, 0};
-        case Sfondo::GialloPallido:
-            return {255, 255, 128};
-        case Sfondo::Trasparente:
-            break;
-    }
-    return {};
-}
+// Room for a desktop's frame and title bar until the real ones are known.
+constexpr QMargins CorniceStimata(8, 40, 8, 8);
 
 QRect Geometria(const Controllo& C) {
     return {C.Left / TwipPerPixel, C.Top / TwipPerPixel, C.Width / TwipPerPixel,
             C.Height / TwipPerPixel};
-}
-
-void Colora(QWidget* W, Sfondo Colore) {
-    if (Colore == Sfondo::Trasparente) {
-        return;
-    }
-    QPalette Tavolozza = W->palette();
-    Tavolozza.setColor(QPalette::Window, ColoreDi(Colore));
-    W->setPalette(Tavolozza);
-    W->setAutoFillBackground(true);
 }
 
 QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
@@ -84,6 +66,7 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
             L->setIndent(3);
             // Selectable with the mouse for copying, yet outside the Tab order.
             L->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            SegnaRisultato(L);
             W = L;
             break;
         }
@@ -119,12 +102,24 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     setWindowTitle(QStringLiteral("Tevrano"));
     setWindowIcon(QIcon(QStringLiteral(":/garvelo/garvelo.xpm")));
     setFont(FontDi(Carattere::Finestra));
+    ColoriFissi(this);
     Colora(this, Sfondo::Arancio);
     setFixedSize(AreaClient);
-    move(Posizione);
+    Posiziona();
+    SecondoSguardo.setSingleShot(true);
+    connect(&SecondoSguardo, &QTimer::timeout, this, &Form1::Posiziona);
 
+    std::vector<QWidget*> DaAlzare;
     for (const Controllo& C : Controlli()) {
-        Crea(C, this);
+        QWidget* W = Crea(C, this);
+        if (C.Genere == Tipo::Casella || C.Genere == Tipo::Pulsante) {
+            DaAlzare.push_back(W);
+        }
+    }
+    // Entries and buttons above any caption that overlaps them, so that a
+    // click anywhere inside them reaches them.
+    for (QWidget* W : DaAlzare) {
+        W->raise();
     }
 
     const char* Ordine[] = {"Text1", "Text5", "Text3", "Text4", "Command1", "Command3", "Command2"};
@@ -136,6 +131,25 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Calcola);
     connect(Cerca<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Reset);
     connect(Cerca<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Form1::Posiziona() {
+    const QScreen* Schermo = QGuiApplication::screenAt(Posizione);
+    if (Schermo == nullptr) {
+        Schermo = QGuiApplication::primaryScreen();
+    }
+    if (Schermo == nullptr) {
+        return;
+    }
+    const bool CorniceNota = isVisible() && frameGeometry().size() != size();
+    const QSize Cornice = CorniceNota ? frameGeometry().size() : size().grownBy(CorniceStimata);
+    move(PosizioneCornice(Posizione, Cornice, Schermo->availableGeometry()));
+}
+
+void Form1::showEvent(QShowEvent* Evento) {
+    QWidget::showEvent(Evento);
+    // Once shown, the desktop has said how large its frame is: check again.
+    SecondoSguardo.start(0);
 }
 
 template <typename T>
@@ -162,7 +176,8 @@ void Form1::Calcola() {
     }
     for (const Controllo& C : Controlli()) {
         if (C.Campo != nullptr) {
-            Cerca<QLabel>(C.Nome)->setText(QString::fromStdString(((*Esito).*C.Campo).Testo));
+            ScriviRisultato(Cerca<QLabel>(C.Nome),
+                            QString::fromStdString(((*Esito).*C.Campo).Testo));
         }
     }
 }
@@ -173,6 +188,6 @@ void Form1::Reset() {
     }
     for (const char* Nome :
          {"Label29", "Label30", "Label22", "Label37", "Label32", "Label33", "Label34", "Label38"}) {
-        Cerca<QLabel>(Nome)->clear();
+        ScriviRisultato(Cerca<QLabel>(Nome), {});
     }
 }

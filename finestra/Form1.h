@@ -2,6 +2,7 @@
 // the schematic of the line.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -16,7 +17,12 @@ public:
     // Shows one message in a modal box and returns once it is dismissed.
     void MostraMessaggio(const std::string& Testo);
 
+protected:
+    void showEvent(QShowEvent* Evento) override;
+
 private:
+    void Posiziona();
+    QTimer SecondoSguardo;  // places the window again once its frame is known
     void Calcola();
     void Reset();
 

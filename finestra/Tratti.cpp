@@ -27,7 +27,14 @@ Rettangolo::Rettangolo(const QRect& Dove, QWidget* Genitore) : QWidget(Genitore)
 }
 
 void Rettangolo::paintEvent(QPaintEvent* /*Evento*/) {
+    // Four one-pixel strips filled as the lines are, so that the outline is
+    // as wide as they are at every scale.
     QPainter Pittore(this);
-    Pittore.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    Pittore.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor Colore = palette().color(QPalette::WindowText);
+    const int w = width();
+    const int h = height();
+    Pittore.fillRect(0, 0, w, 1, Colore);
+    Pittore.fillRect(0, h - 1, w, 1, Colore);
+    Pittore.fillRect(0, 0, 1, h, Colore);
+    Pittore.fillRect(w - 1, 0, 1, h, Colore);
 }

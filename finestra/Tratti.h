@@ -1,5 +1,5 @@
 // The schematic's straight lines and the outline of the load, drawn one pixel
-// wide in the foreground colour.
+// wide in the window's foreground colour.
 #pragma once
 
 #include <QWidget>

@@ -1,16 +1,20 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <memory>
 
+#include "Contrasto.h"
 #include "Form1.h"
+#include "Lettura.h"
 #include "Prove.h"
 
 namespace {
@@ -306,4 +310,116 @@ void ProvaDisegno::finestra() {
     }
     QCOMPARE(F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
              qsizetype(std::size(Tabella)));
+}
+
+namespace {
+
+// A dark desktop theme as Qt receives it: near-white text on dark grounds,
+// and an inactive window's buttons dimmed.
+QPalette TavolozzaScura() {
+    QPalette P(QColor(0x37, 0x37, 0x37), QColor(0x35, 0x35, 0x35));
+    for (const auto Gruppo : {QPalette::Active, QPalette::Inactive}) {
+        P.setColor(Gruppo, QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+        P.setColor(Gruppo, QPalette::Text, QColor(0xee, 0xee, 0xec));
+        P.setColor(Gruppo, QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+        P.setColor(Gruppo, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    }
+    P.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0x91, 0x91, 0x90));
+    P.setColor(QPalette::Inactive, QPalette::Button, QColor(0x32, 0x32, 0x32));
+    return P;
+}
+
+// The desktop's palette for one test, the usual one again afterwards.
+class TavolozzaDesktop {
+public:
+    explicit TavolozzaDesktop(bool Scura) : Prima(QApplication::palette()) {
+        if (Scura) {
+            QApplication::setPalette(TavolozzaScura());
+        }
+    }
+    ~TavolozzaDesktop() { QApplication::setPalette(Prima); }
+    TavolozzaDesktop(const TavolozzaDesktop&) = delete;
+    TavolozzaDesktop& operator=(const TavolozzaDesktop&) = delete;
+
+private:
+    QPalette Prima;
+};
+
+// The part of a picture of the window that shows a control, and a margin.
+QImage Ritaglio(const QImage& Finestra, const QWidget* W, int Margine) {
+    const qreal d = Finestra.devicePixelRatio();
+    const QRectF Dove = QRectF(W->geometry().adjusted(-Margine, -Margine, Margine, Margine));
+    return Finestra.copy(QRectF(Dove.topLeft() * d, Dove.size() * d).toRect());
+}
+
+}  // namespace
+
+void ProvaDisegno::contrasto_data() {
+    QTest::addColumn<bool>("Scura");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
+void ProvaDisegno::contrasto() {
+    QFETCH(bool, Scura);
+    const TavolozzaDesktop Desktop(Scura);
+    const auto F = NuovaFinestra();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    const char* const Dati[] = {"100", "50", "50", "0.1"};
+    for (int i = 0; i < 4; ++i) {
+        Trova<QLineEdit>(F.get(), Caselle[i])->setText(QString::fromLatin1(Dati[i]));
+    }
+    QTest::mouseClick(Trova<QPushButton>(F.get(), "Command1"), Qt::LeftButton);
+    QVERIFY(!Trova<QLabel>(F.get(), "Label29")->text().isEmpty());
+
+    const QImage Immagine = F->grab().toImage();
+    for (auto* W : F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto* L = qobject_cast<QLabel*>(W);
+        const bool Tratto = W->inherits("Linea") || W->inherits("Rettangolo");
+        if (L != nullptr && L->text().trimmed().isEmpty()) {
+            continue;
+        }
+        // Text needs 4.5:1, the schematic's lines 3:1.
+        const double Minimo = Tratto ? 3.0 : 4.5;
+        const double Misura = ContrastoImmagine(Ritaglio(Immagine, W, Tratto ? 3 : 0));
+        QVERIFY2(Misura >= Minimo,
+                 qPrintable(QStringLiteral("%1: %2:1").arg(W->objectName()).arg(Misura)));
+    }
+    // The message box keeps the desktop's look.
+    const QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("Garvelo"), QStringLiteral("?"),
+                          QMessageBox::Ok, F.get());
+    QCOMPARE(Box.palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(Box.palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+    // The buttons as an inactive window shows them, which no picture here catches.
+    for (auto* B : F->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QPalette& P = B->palette();
+        for (const auto Gruppo : {QPalette::Active, QPalette::Inactive}) {
+            QVERIFY2(RapportoContrasto(P.color(Gruppo, QPalette::ButtonText),
+                                       P.color(Gruppo, QPalette::Button)) >= 4.5,
+                     qPrintable(B->objectName()));
+        }
+    }
+}
+
+void ProvaDisegno::contornoComeLinee() {
+    const auto F = NuovaFinestra();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    const QImage Immagine = F->grab().toImage();
+    const auto* Conduttore = Trova<QWidget>(F.get(), "Line1");
+    const auto* Carico = Trova<QWidget>(F.get(), "Shape1");
+    const int Linea = SpessoreTratto(Ritaglio(Immagine, Conduttore, 3), true);
+    QVERIFY(Linea >= 1);
+    // The load's top edge near its left end, and its left edge at mid-height,
+    // clear of the lines that meet it.
+    const QPoint Angolo = Carico->geometry().topLeft();
+    const qreal d = Immagine.devicePixelRatio();
+    const auto Zona = [&](int x, int y, int w, int h) {
+        return Immagine.copy(QRectF(QPointF(x, y) * d, QSizeF(w, h) * d).toRect());
+    };
+    QCOMPARE(SpessoreTratto(Zona(Angolo.x() + 2, Angolo.y() - 3, 4, 7), true), Linea);
+    QCOMPARE(
+        SpessoreTratto(Zona(Angolo.x() - 3, Angolo.y() + Carico->height() / 2 - 2, 7, 4), false),
+        Linea);
 }

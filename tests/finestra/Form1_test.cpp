@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +204,88 @@ void ProvaForm1::risultatiSelezionabili() {
     QTest::mouseMove(ReZ, QPoint(3, ReZ->height() / 2));
     QTest::mouseRelease(ReZ, Qt::LeftButton, {}, QPoint(3, ReZ->height() / 2));
     QCOMPARE(ReZ->selectedText(), QStringLiteral("50"));
+}
+
+namespace {
+
+// Each result as a screen reader meets it: "quantity: value", read through
+// the accessibility interface, its text interface agreeing with its value.
+QStringList LettiDalloScreenReader(const QWidget* Finestra) {
+    QStringList Letti;
+    for (const char* Nome : Risultati) {
+        QAccessibleInterface* Campo =
+            QAccessible::queryAccessibleInterface(Trova<QLabel>(Finestra, Nome));
+        if (Campo == nullptr || Campo->textInterface() == nullptr) {
+            Letti << QStringLiteral("%1 has no text for a reader").arg(QLatin1String(Nome));
+            continue;
+        }
+        const QString Valore = Campo->text(QAccessible::Value);
+        const QAccessibleTextInterface* Testo = Campo->textInterface();
+        if (Testo->text(0, Testo->characterCount()) != Valore || !Campo->state().readOnly ||
+            Campo->role() != QAccessible::StaticText) {
+            Letti << QStringLiteral("%1 reads apart from its value").arg(QLatin1String(Nome));
+            continue;
+        }
+        Letti << Campo->text(QAccessible::Name) + QStringLiteral(": ") + Valore;
+    }
+    return Letti;
+}
+
+QStringList Letture(const QStringList& Valori) {
+    const char* const Quantita[] = {"Re(Zn(x))", "Im(Zn(x))", "Re(Z(x))",  "Im(Z(x))",
+                                    "Re(Y(x))",  "Im(Y(x))",  "Re(Yn(x))", "Im(Yn(x))"};
+    QStringList Attese;
+    for (int i = 0; i < Valori.size(); ++i) {
+        Attese << QLatin1String(Quantita[i]) + QStringLiteral(": ") + Valori[i];
+    }
+    return Attese;
+}
+
+}  // namespace
+
+void ProvaForm1::risultatiLettiDalloScreenReader() {
+    CatturaMessaggi Cattura;
+    const QStringList Vuote = Letture(QStringList(8, QString()));
+    QCOMPARE(LettiDalloScreenReader(Finestra), Vuote);
+
+    Scrivi(Finestra, {"50", "0", "50", "0.3"});
+    Premi(Finestra, "Command1");
+    const QString S = Separatore();
+    const QStringList Dopo = Letture({"1", "0", "50", "0", "0" + S + "02", "0", "1", "0"});
+    QCOMPARE(LettiDalloScreenReader(Finestra), Dopo);
+
+    Scrivi(Finestra, {"50", "0", "", "0.3"});
+    Premi(Finestra, "Command1");
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    QCOMPARE(LettiDalloScreenReader(Finestra), Dopo);  // the results still shown
+
+    Premi(Finestra, "Command3");
+    QCOMPARE(LettiDalloScreenReader(Finestra), Vuote);
+}
+
+void ProvaForm1::cliccoSullaStrisciaCoperta_data() {
+    QTest::addColumn<QString>("Casella");
+    QTest::addColumn<QString>("Didascalia");
+    QTest::newRow("Text1 under Label1") << QStringLiteral("Text1") << QStringLiteral("Label1");
+    QTest::newRow("Text4 under Label3") << QStringLiteral("Text4") << QStringLiteral("Label3");
+}
+
+void ProvaForm1::cliccoSullaStrisciaCoperta() {
+    QFETCH(QString, Casella);
+    QFETCH(QString, Didascalia);
+    auto* T = Finestra->findChild<QLineEdit*>(Casella);
+    const QRect Sopra =
+        T->geometry().intersected(Finestra->findChild<QWidget*>(Didascalia)->geometry());
+    QVERIFY(!Sopra.isEmpty());  // the caption does reach into the box
+    QApplication::setActiveWindow(Finestra);
+    Trova<QWidget>(Finestra, "Text5")->setFocus();
+    T->setText(QStringLiteral("123"));
+    T->setCursorPosition(3);
+
+    // Through the window, so that the click lands where the window routes it.
+    QTest::mouseClick(Finestra->windowHandle(), Qt::LeftButton, {}, Sopra.center());
+    QTRY_COMPARE(QApplication::focusWidget(), T);
+    QCOMPARE(T->cursorPosition(), 0);  // the cursor went to the left of the right-aligned text
 }
 
 namespace {

@@ -15,6 +15,9 @@ private slots:
     void lambda();
     void icona();
     void finestra();
+    void contrasto_data();
+    void contrasto();
+    void contornoComeLinee();
 };
 
 // The window used as a person uses it: typing, clicking, reading.
@@ -34,9 +37,21 @@ private slots:
     void resetSuFinestraVuota();
     void ordineDelFuoco();
     void risultatiSelezionabili();
+    void risultatiLettiDalloScreenReader();
+    void cliccoSullaStrisciaCoperta_data();
+    void cliccoSullaStrisciaCoperta();
     void esciTerminaIlProgramma();
     void chiusuraTerminaIlProgramma();
 
 private:
     class Form1* Finestra = nullptr;
+};
+
+// Where the window opens on screens of every size and scale.
+class ProvaPosizione : public QObject {
+    Q_OBJECT
+private slots:
+    void tabella_data();
+    void tabella();
+    void finestraSulloSchermo();
 };

@@ -14,5 +14,9 @@ int main(int argc, char* argv[]) {
         ProvaForm1 Comportamento;
         Esito |= QTest::qExec(&Comportamento, argc, argv);
     }
+    {
+        ProvaPosizione Posizione;
+        Esito |= QTest::qExec(&Posizione, argc, argv);
+    }
     return Esito;
 }

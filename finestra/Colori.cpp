@@ -1,0 +1,46 @@
+#include "Colori.h"
+
+#include <QPalette>
+#include <QWidget>
+
+QColor ColoreDi(Sfondo Quale) {
+    switch (Quale) {
+        case Sfondo::Bianco:
+            return {255, 255, 255};
+        case Sfondo::Arancio:
+            return {255, 128, 0};
+        case Sfondo::Oliva:
+            return {192, 192, 0};
+        case Sfondo::GialloPallido:
+            return {255, 255, 128};
+        case Sfondo::Trasparente:
+            break;
+    }
+    return {};
+}
+
+void Colora(QWidget* W, Sfondo Quale) {
+    if (Quale == Sfondo::Trasparente) {
+        return;
+    }
+    QPalette Tavolozza = W->palette();
+    Tavolozza.setColor(QPalette::Window, ColoreDi(Quale));
+    W->setPalette(Tavolozza);
+    W->setAutoFillBackground(true);
+}
+
+void ColoriFissi(QWidget* Finestra) {
+    QPalette Tavolozza = Finestra->palette();
+    // Every group: an inactive window must stay as readable as the active one.
+    for (const auto Gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        Tavolozza.setColor(Gruppo, QPalette::WindowText, Qt::black);
+        Tavolozza.setColor(Gruppo, QPalette::Text, Qt::black);
+        Tavolozza.setColor(Gruppo, QPalette::Base, Qt::white);
+    }
+    // The buttons keep the desktop's colours, but those of an active window:
+    // some dark themes dim an inactive window's buttons below a readable contrast.
+    for (const auto Ruolo : {QPalette::Button, QPalette::ButtonText}) {
+        Tavolozza.setColor(QPalette::Inactive, Ruolo, Tavolozza.color(QPalette::Active, Ruolo));
+    }
+    Finestra->setPalette(Tavolozza);
+}
