@@ -84,9 +84,11 @@ void SegnaRisultato(QLabel* Campo) {
     Campo->setProperty(Marchio, true);
 }
 
-void ScriviRisultato(QLabel* Campo, const QString& Testo) {
+void ScriviRisultato(QLabel* Campo, const QString& Testo, const QString& Lettura) {
     const QString Prima = Campo->text();
     Campo->setText(Testo);
+    Campo->setToolTip(Lettura);
+    Campo->setAccessibleDescription(Lettura);
     if (Prima != Testo) {
         QAccessibleTextUpdateEvent Evento(Campo, 0, Prima, Testo);
         QAccessible::updateAccessibility(&Evento);

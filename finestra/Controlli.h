@@ -29,6 +29,7 @@ struct Controllo {
     bool Bordo;
     const char* NomeAccessibile;  // entries and results: what a screen reader says
     calcolo::Risultato calcolo::RisultatiLinea::*Campo;  // results: what they show
+    const char* Suggerimento;                            // entries: what to type, shown on hover
 };
 
 std::span<const Controllo> Controlli();

@@ -25,6 +25,10 @@ namespace {
 constexpr QSize AreaClient(630, 410);
 constexpr QPoint Posizione(1560 / TwipPerPixel, 2145 / TwipPerPixel);
 
+// What every entry takes, in the words of the entry messages.
+constexpr const char* FormaNumeri =
+    "Numeri con il punto decimale, anche in forma esponenziale: 1.23 , 1E-5 , 5E3";
+
 // Room for a desktop's frame and title bar until the real ones are known.
 constexpr QMargins CorniceStimata(8, 40, 8, 8);
 
@@ -87,6 +91,10 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
     }
     if (C.Font != Carattere::Nessuno) {
         W->setFont(FontDi(C.Font));
+    }
+    if (C.Suggerimento != nullptr) {
+        W->setToolTip(QString::fromUtf8(C.Suggerimento) + QStringLiteral("\n") +
+                      QString::fromUtf8(FormaNumeri));
     }
     if (C.NomeAccessibile != nullptr) {
         W->setAccessibleName(QString::fromUtf8(C.NomeAccessibile));
@@ -174,10 +182,12 @@ void Form1::Calcola() {
     if (!Esito) {
         return;
     }
+    const calcolo::LettureLinea Letture = calcolo::CalcolaLetture(Dati, *Esito, Separatore);
     for (const Controllo& C : Controlli()) {
         if (C.Campo != nullptr) {
             ScriviRisultato(Cerca<QLabel>(C.Nome),
-                            QString::fromStdString(((*Esito).*C.Campo).Testo));
+                            QString::fromStdString(((*Esito).*C.Campo).Testo),
+                            QString::fromStdString(calcolo::LetturaDi(Letture, C.Campo)));
         }
     }
 }
@@ -188,6 +198,6 @@ void Form1::Reset() {
     }
     for (const char* Nome :
          {"Label29", "Label30", "Label22", "Label37", "Label32", "Label33", "Label34", "Label38"}) {
-        ScriviRisultato(Cerca<QLabel>(Nome), {});
+        ScriviRisultato(Cerca<QLabel>(Nome), {}, {});
     }
 }

@@ -263,6 +263,64 @@ void ProvaForm1::risultatiLettiDalloScreenReader() {
     QCOMPARE(LettiDalloScreenReader(Finestra), Vuote);
 }
 
+namespace {
+
+// The hint on hover of each result field, in result order; the screen reader
+// must give the same as the field's description.
+QStringList Suggerimenti(const QWidget* Finestra) {
+    QStringList Testi;
+    for (const char* Nome : Risultati) {
+        auto* Campo = Trova<QLabel>(Finestra, Nome);
+        const QString Descrizione =
+            QAccessible::queryAccessibleInterface(Campo)->text(QAccessible::Description);
+        Testi << (Descrizione == Campo->toolTip() ? Campo->toolTip()
+                                                  : QStringLiteral("description differs"));
+    }
+    return Testi;
+}
+
+}  // namespace
+
+void ProvaForm1::letture() {
+    CatturaMessaggi Cattura;
+    QCOMPARE(Suggerimenti(Finestra), QStringList(8, QString()));
+    const QString Forma = QStringLiteral(
+        "\nNumeri con il punto decimale, anche in forma esponenziale: 1.23 , 1E-5 , 5E3");
+    const QStringList Voci{
+        QStringLiteral("Parte reale dell'impedenza di carico, in ohm") + Forma,
+        QStringLiteral("Parte immaginaria dell'impedenza di carico, in ohm") + Forma,
+        QStringLiteral("Impedenza caratteristica della linea, in ohm; non può essere 0") + Forma,
+        QStringLiteral("Rapporto distanza-lunghezza d'onda x/λ: la distanza dal carico in "
+                       "lunghezze d'onda") +
+            Forma};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(Trova<QLineEdit>(Finestra, Caselle[i])->toolTip(), Voci[i]);
+    }
+
+    Scrivi(Finestra, {"100", "50", "50", "0.1"});
+    Premi(Finestra, "Command1");
+    const QString Onde = QStringLiteral(
+        "\nΓ(x) = 0,4472 ∠ −45,43°\nΓ(0) = 0,4472 ∠ 26,57°\nROS = 2,618\n"
+        "Perdita di ritorno = 6,990 dB");
+    const QString Z = QStringLiteral("Z(x) = 69,89 − j 55,67 Ω = 89,35 Ω ∠ −38,54°") + Onde;
+    const QString Y = QStringLiteral("Y(x) = 0,008754 + j 0,006973 S = 0,01119 S ∠ 38,54°");
+    const QString Zn = QStringLiteral("Zn(x) = 1,398 − j 1,113 = 1,787 ∠ −38,54°") + Onde;
+    const QString Yn = QStringLiteral("Yn(x) = 0,4377 + j 0,3487 = 0,5596 ∠ 38,54°");
+    QStringList Attesi{Zn, Zn, Z, Z, Y, Y, Yn, Yn};
+    for (QString& Testo : Attesi) {
+        Testo.replace(QLatin1Char(','), Separatore());
+    }
+    QCOMPARE(Suggerimenti(Finestra), Attesi);
+
+    Scrivi(Finestra, {"100", "abc", "50", "0.1"});
+    Premi(Finestra, "Command1");
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    QCOMPARE(Suggerimenti(Finestra), Attesi);  // still those of the results on show
+
+    Premi(Finestra, "Command3");
+    QCOMPARE(Suggerimenti(Finestra), QStringList(8, QString()));
+}
+
 void ProvaForm1::cliccoSullaStrisciaCoperta_data() {
     QTest::addColumn<QString>("Casella");
     QTest::addColumn<QString>("Didascalia");

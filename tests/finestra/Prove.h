@@ -38,6 +38,7 @@ private slots:
     void ordineDelFuoco();
     void risultatiSelezionabili();
     void risultatiLettiDalloScreenReader();
+    void letture();
     void cliccoSullaStrisciaCoperta_data();
     void cliccoSullaStrisciaCoperta();
     void esciTerminaIlProgramma();

@@ -1,6 +1,6 @@
 // Feeds the calculation four arbitrary entries and checks what any user could
-// get back: one message and no results, or eight well-formed result texts and
-// no message.
+// get back: one message and no results, or eight well-formed result texts,
+// their readings, and no message.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -102,6 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misu
     for (const calcolo::Risultato* Uno :
          {&R.ReZn, &R.ImZn, &R.ReZ, &R.ImZ, &R.ReY, &R.ImY, &R.ReYn, &R.ImYn}) {
         Verifica(BenFormato(Uno->Testo, Separatore));
+    }
+    // The readings beside them: never a number the C library could not write.
+    const calcolo::LettureLinea L =
+        calcolo::CalcolaLetture({Voci[0], Voci[1], Voci[2], Voci[3]}, R, Separatore);
+    for (const std::string* Lettura : {&L.Z, &L.Y, &L.Zn, &L.Yn}) {
+        Verifica(!Lettura->empty() && Lettura->find("nan") == std::string::npos);
+        for (auto i = Lettura->find("inf"); i != std::string::npos;
+             i = Lettura->find("inf", i + 1)) {
+            Verifica(Lettura->compare(i, 6, "infini") == 0);  // the words infinito, infinita
+        }
     }
     return 0;
 }

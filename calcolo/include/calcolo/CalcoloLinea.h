@@ -43,4 +43,22 @@ using EsitoCalcolo = std::optional<RisultatiLinea>;
 EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
                           const MostraMessaggio& Mostra, std::string_view Separatore = ".");
 
+// What an engineer reads next from the results on show, as short Italian
+// texts of one or more lines: each quantity in both forms, and beside the
+// impedances the reflection coefficient at x and at the load, the
+// standing-wave ratio ROS and the return loss. Four significant digits, the
+// user's decimal separator; a value with no number (an infinite ROS, say)
+// is said in words.
+struct LettureLinea {
+    std::string Z, Y, Zn, Yn;
+};
+
+// The readings of an accepted calculation: Dati as given to CalcoloLinea,
+// Risultati what it returned.
+LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risultati,
+                            std::string_view Separatore = ".");
+
+// The reading that belongs beside a result field: Z for Re Z and Im Z, and so on.
+const std::string& LetturaDi(const LettureLinea& Letture, Risultato RisultatiLinea::*Campo);
+
 }  // namespace calcolo
