@@ -1,13 +1,20 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <string_view>
 #include <vector>
 
 #include "Accessibilita.h"
@@ -123,6 +130,12 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
         if (C.Genere == Tipo::Casella || C.Genere == Tipo::Pulsante) {
             DaAlzare.push_back(W);
         }
+        if (C.Genere == Tipo::Risultato) {
+            W->installEventFilter(this);  // a double-click picks the whole number
+            W->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(W, &QWidget::customContextMenuRequested, this,
+                    [this, W](QPoint Dove) { MenuRisultato(static_cast<QLabel*>(W), Dove); });
+        }
     }
     // Entries and buttons above any caption that overlaps them, so that a
     // click anywhere inside them reaches them.
@@ -130,10 +143,7 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
         W->raise();
     }
 
-    const char* Ordine[] = {"Text1", "Text5", "Text3", "Text4", "Command1", "Command3", "Command2"};
-    for (std::size_t i = 1; i < std::size(Ordine); ++i) {
-        setTabOrder(Cerca<QWidget>(Ordine[i - 1]), Cerca<QWidget>(Ordine[i]));
-    }
+    OrdinaFuoco();
     Cerca<QWidget>("Text1")->setFocus();
 
     connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Calcola);
@@ -160,9 +170,55 @@ void Form1::showEvent(QShowEvent* Evento) {
     SecondoSguardo.start(0);
 }
 
+void Form1::OrdinaFuoco() {
+    const char* Ordine[] = {"Text1", "Text5", "Text3", "Text4", "Command1", "Command3", "Command2"};
+    for (std::size_t i = 1; i < std::size(Ordine); ++i) {
+        setTabOrder(Cerca<QWidget>(Ordine[i - 1]), Cerca<QWidget>(Ordine[i]));
+    }
+}
+
 template <typename T>
 T* Form1::Cerca(const char* Nome) const {
     return findChild<T*>(QString::fromLatin1(Nome), Qt::FindDirectChildrenOnly);
+}
+
+bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
+    // A double-click would pick a fragment such as "70866E" of "-2.70866E+10".
+    auto* Campo = qobject_cast<QLabel*>(Oggetto);
+    if (Campo != nullptr && Evento->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(Evento)->button() == Qt::LeftButton) {
+        Campo->setSelection(0, static_cast<int>(Campo->text().size()));
+        return true;
+    }
+    return QWidget::eventFilter(Oggetto, Evento);
+}
+
+void Form1::MenuRisultato(QLabel* Campo, QPoint Dove) {
+    auto* Menu = new QMenu(this);
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The fields are filled and emptied all together.
+    const bool Vuoti = Campo->text().isEmpty();
+    const QString Valore = Campo->text();
+    Menu->addAction(QStringLiteral("Copia"), this,
+                    [Valore] { QGuiApplication::clipboard()->setText(Valore); })
+        ->setEnabled(!Vuoti);
+    Menu->addAction(QStringLiteral("Copia tutti i risultati"), this,
+                    [this] { QGuiApplication::clipboard()->setText(TuttiIRisultati()); })
+        ->setEnabled(!Vuoti);
+    Menu->popup(Campo->mapToGlobal(Dove));
+}
+
+QString Form1::TuttiIRisultati() const {
+    // One per line, quantity and value apart by a tab, in reading order: two
+    // columns in a spreadsheet.
+    QString Testo;
+    for (const Controllo& C : Controlli()) {
+        if (C.Campo != nullptr) {
+            Testo += QString::fromUtf8(C.NomeAccessibile) + QLatin1Char('\t') +
+                     Cerca<QLabel>(C.Nome)->text() + QLatin1Char('\n');
+        }
+    }
+    return Testo;
 }
 
 void Form1::MostraMessaggio(const std::string& Testo) {
@@ -193,9 +249,27 @@ void Form1::Calcola() {
 }
 
 void Form1::Reset() {
+    // Each entry emptied by a fresh box in its place: an emptied box would
+    // keep its undo history, and with it all it was ever given.
     for (const char* Nome : {"Text1", "Text3", "Text4", "Text5"}) {
-        Cerca<QLineEdit>(Nome)->clear();
+        const bool Fuoco = Cerca<QLineEdit>(Nome)->hasFocus();
+        delete Cerca<QLineEdit>(Nome);
+        for (const Controllo& C : Controlli()) {
+            if (std::string_view(C.Nome) == Nome) {
+                QWidget* Nuova = Crea(C, this);
+                Nuova->show();
+                if (Fuoco) {
+                    Nuova->setFocus();
+                }
+            }
+        }
     }
+    OrdinaFuoco();
+#ifdef __GLIBC__
+    // The C library keeps what the old boxes freed for later use; hand it
+    // back, so that the memory a huge paste took is the system's again.
+    malloc_trim(0);
+#endif
     for (const char* Nome :
          {"Label29", "Label30", "Label22", "Label37", "Label32", "Label33", "Label34", "Label38"}) {
         ScriviRisultato(Cerca<QLabel>(Nome), {}, {});

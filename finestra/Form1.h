@@ -19,9 +19,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* Evento) override;
+    bool eventFilter(QObject* Oggetto, QEvent* Evento) override;
 
 private:
     void Posiziona();
+    void OrdinaFuoco();
+    void MenuRisultato(class QLabel* Campo, QPoint Dove);
+    QString TuttiIRisultati() const;
     QTimer SecondoSguardo;  // places the window again once its frame is known
     void Calcola();
     void Reset();

@@ -26,8 +26,8 @@ installa_mancanti() {
 PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
 
 # What showing the window needs on top: Qt's display plug-ins for X11 and
-# Wayland desktops.
-PACCHETTI_ESECUZIONE=(qt6-qpa-plugins qt6-wayland)
+# Wayland desktops, and Qt's own texts in Italian.
+PACCHETTI_ESECUZIONE=(qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
 
 # What the tests need on top: GoogleTest, a comma-decimal locale for the
 # check that entries always take the point, the linters, the tools that make

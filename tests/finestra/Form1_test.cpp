@@ -2,16 +2,21 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "Lettura.h"
 #include "Messaggi.h"
 #include "Prove.h"
+#include "Traduzioni.h"
 
 namespace {
 
@@ -319,6 +324,129 @@ void ProvaForm1::letture() {
 
     Premi(Finestra, "Command3");
     QCOMPARE(Suggerimenti(Finestra), QStringList(8, QString()));
+}
+
+void ProvaForm1::doppioClic_data() {
+    QTest::addColumn<QStringList>("Dati");
+    QTest::addColumn<QString>("Campo");
+    QTest::addColumn<QString>("Atteso");
+    const QString S = Separatore();
+    QTest::newRow("negative") << QStringList{"100", "50", "50", "0.1"} << "Label32"
+                              << "-55" + S + "66725";
+    QTest::newRow("decimal separator") << QStringList{"100", "50", "50", "0.1"} << "Label30"
+                                       << "0" + S + "008754478";
+    QTest::newRow("negative exponent")
+        << QStringList{"1E10", "-5E9", "1E10", "0"} << "Label32" << QStringLiteral("-5E+09");
+    QTest::newRow("small exponent")
+        << QStringList{"1E10", "0", "1E10", "0"} << "Label30" << QStringLiteral("1E-10");
+}
+
+void ProvaForm1::doppioClic() {
+    QFETCH(QStringList, Dati);
+    QFETCH(QString, Campo);
+    QFETCH(QString, Atteso);
+    Scrivi(Finestra, Dati);
+    Premi(Finestra, "Command1");
+    auto* L = Finestra->findChild<QLabel*>(Campo);
+    QCOMPARE(L->text(), Atteso);
+    // On the digits just left of the right edge, inside the number.
+    const QPoint Dove(L->width() - 3 - L->fontMetrics().horizontalAdvance(QStringLiteral("00")),
+                      L->height() / 2);
+    QTest::mouseDClick(L, Qt::LeftButton, {}, Dove);
+    QCOMPARE(L->selectedText(), Atteso);
+}
+
+namespace {
+
+// Opens a result field's menu with a right-click through the window, as a
+// person does, and returns it.
+QMenu* MenuDi(QWidget* Finestra, const char* Campo) {
+    auto* L = Trova<QLabel>(Finestra, Campo);
+    const QPoint Dove = L->geometry().center();
+    QTest::mouseClick(Finestra->windowHandle(), Qt::RightButton, {}, Dove);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList Voci(const QMenu* Menu) {
+    QStringList Testi;
+    for (const QAction* Azione : Menu->actions()) {
+        if (!Azione->isSeparator()) {
+            Testi << Azione->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    return Testi;
+}
+
+// Chooses an item of the menu, closing it.
+void Scegli(QMenu* Menu, const QString& Voce) {
+    for (QAction* Azione : Menu->actions()) {
+        if (Azione->text() == Voce) {
+            Azione->trigger();
+        }
+    }
+    Menu->close();
+}
+
+}  // namespace
+
+void ProvaForm1::menuRisultati() {
+    QVERIFY(Finestra->findChildren<QMenuBar*>().isEmpty());
+    QVERIFY(Finestra->actions().isEmpty());  // no shortcut of the window's own
+
+    QMenu* Vuoto = MenuDi(Finestra, "Label29");
+    QVERIFY(Vuoto != nullptr);
+    QCOMPARE(Voci(Vuoto), (QStringList{"Copia", "Copia tutti i risultati"}));
+    for (const QAction* Azione : Vuoto->actions()) {
+        QVERIFY(!Azione->isEnabled());  // nothing to copy yet
+    }
+    Vuoto->close();
+
+    Scrivi(Finestra, {"100", "50", "50", "0.1"});
+    Premi(Finestra, "Command1");
+    QGuiApplication::clipboard()->clear();
+    QMenu* Menu = MenuDi(Finestra, "Label30");
+    QVERIFY(Menu != nullptr);
+    for (const QAction* Azione : Menu->actions()) {
+        QVERIFY(Azione->isEnabled());
+    }
+    Scegli(Menu, QStringLiteral("Copia"));
+    const QString S = Separatore();
+    QCOMPARE(QGuiApplication::clipboard()->text(), "0" + S + "008754478");
+
+    Scegli(MenuDi(Finestra, "Label38"), QStringLiteral("Copia tutti i risultati"));
+    QString Tutti = QStringLiteral(
+        "Re(Z(x))\t69,88562\nIm(Z(x))\t-55,66725\nRe(Y(x))\t0,008754478\n"
+        "Im(Y(x))\t0,006973362\nRe(Zn(x))\t1,397712\nIm(Zn(x))\t-1,113345\n"
+        "Re(Yn(x))\t0,4377239\nIm(Yn(x))\t0,3486681\n");
+    Tutti.replace(QLatin1Char(','), S);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Tutti);
+}
+
+void ProvaForm1::menuCaselleInItaliano() {
+    auto* T = Trova<QLineEdit>(Finestra, "Text1");
+    const std::unique_ptr<QMenu> Menu(T->createStandardContextMenu());
+    QCOMPARE(Voci(Menu.get()), (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla",
+                                            "Elimina", "Seleziona tutto"}));
+    // Without the translation the program goes on, in Qt's English.
+    QVERIFY(!CaricaItaliano(*QCoreApplication::instance(), QStringLiteral("/nonexistent")));
+}
+
+void ProvaForm1::resetNonLasciaAnnulla() {
+    Scrivi(Finestra, {"50", "0", "50", "0.3"});
+    Premi(Finestra, "Command3");
+    for (const char* Nome : Caselle) {
+        auto* T = Trova<QLineEdit>(Finestra, Nome);
+        QVERIFY2(!T->isUndoAvailable(), Nome);
+        T->setFocus();
+        QTest::keyClick(T, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(T->text(), QString());
+    }
+    // The fresh boxes keep the focus order.
+    QApplication::setActiveWindow(Finestra);
+    Trova<QWidget>(Finestra, "Text1")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text5"));
 }
 
 void ProvaForm1::cliccoSullaStrisciaCoperta_data() {

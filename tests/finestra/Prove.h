@@ -39,6 +39,11 @@ private slots:
     void risultatiSelezionabili();
     void risultatiLettiDalloScreenReader();
     void letture();
+    void doppioClic_data();
+    void doppioClic();
+    void menuRisultati();
+    void menuCaselleInItaliano();
+    void resetNonLasciaAnnulla();
     void cliccoSullaStrisciaCoperta_data();
     void cliccoSullaStrisciaCoperta();
     void esciTerminaIlProgramma();

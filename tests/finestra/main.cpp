@@ -2,9 +2,11 @@
 #include <QTest>
 
 #include "Prove.h"
+#include "Traduzioni.h"
 
 int main(int argc, char* argv[]) {
     QApplication Applicazione(argc, argv);
+    CaricaItaliano(Applicazione);  // as the program does
     int Esito = 0;
     {
         ProvaDisegno Disegno;

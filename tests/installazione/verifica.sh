@@ -21,7 +21,7 @@ deb)
     pacchetto=$(ls "$uscita"/garvelo_*.deb)
     dipendenze=$(dpkg-deb -f "$pacchetto" Depends)
     echo "Depends: $dipendenze"
-    for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation; do
+    for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
         grep -qw "$d" <<<"$dipendenze" || { echo "missing dependency $d"; exit 1; }
     done
     [ "$(dpkg-deb -f "$pacchetto" Package)" = garvelo ]
