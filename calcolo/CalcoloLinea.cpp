@@ -160,8 +160,14 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
     }
 
     const auto Scrivi = [Separatore](float v) { return Risultato{v, ScriviNumero(v, Separatore)}; };
-    return RisultatiLinea{Scrivi(Zn->Re), Scrivi(Zn->Im), Scrivi(Z->Re),  Scrivi(Z->Im),
-                          Scrivi(Y->Re),  Scrivi(Y->Im),  Scrivi(Yn->Re), Scrivi(Yn->Im)};
+    return RisultatiLinea{.ReZn = Scrivi(Zn->Re),
+                          .ImZn = Scrivi(Zn->Im),
+                          .ReZ = Scrivi(Z->Re),
+                          .ImZ = Scrivi(Z->Im),
+                          .ReY = Scrivi(Y->Re),
+                          .ImY = Scrivi(Y->Im),
+                          .ReYn = Scrivi(Yn->Re),
+                          .ImYn = Scrivi(Yn->Im)};
 }
 
 }  // namespace calcolo

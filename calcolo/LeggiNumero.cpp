@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -14,8 +15,9 @@ bool Cifra(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool Segno(char16_t c) { return c == u'+' || c == u'-'; }
 
 // An exponent this large already settles which end of the range was left,
-// so the digits beyond it need not be added up (and cannot overflow).
-constexpr long LimiteEsponente = 1'000'000'000L;
+// so the digits beyond it need not be added up. Counts are 64-bit whatever
+// the machine's long, so no sum below can overflow.
+constexpr std::int64_t LimiteEsponente = 1'000'000'000;
 
 }  // namespace
 
@@ -31,8 +33,8 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
 
     // Decimal order of the first significant digit, needed only to tell an
     // overflow from an underflow.
-    long CifreIntere = 0;   // integer digits from the first non-zero one
-    long ZeriFrazione = 0;  // zeros between the point and the first non-zero
+    std::int64_t CifreIntere = 0;   // integer digits from the first non-zero one
+    std::int64_t ZeriFrazione = 0;  // zeros between the point and the first non-zero
     bool NonZero = false;
     bool Mantissa = false;
     bool Punto = false;
@@ -56,7 +58,7 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
     if (!Mantissa || !NonZero) {
         return 0.0;
     }
-    long Ordine = CifreIntere > 0 ? CifreIntere - 1 : -(ZeriFrazione + 1);
+    std::int64_t Ordine = CifreIntere > 0 ? CifreIntere - 1 : -(ZeriFrazione + 1);
 
     // An exponent counts only with at least one digit; otherwise the marker
     // and its sign are ignored like any other trailing text.
@@ -68,7 +70,7 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
         }
         if (j < n && Cifra(Testo[j])) {
             Numero += EspNegativo ? "e-" : "e";
-            long Esponente = 0;
+            std::int64_t Esponente = 0;
             for (; j < n && Cifra(Testo[j]); ++j) {
                 Numero.push_back(static_cast<char>(Testo[j]));
                 if (Esponente < LimiteEsponente) {

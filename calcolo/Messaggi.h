@@ -1,4 +1,5 @@
-// Every message the calculation can show, word for word.
+// The calculation's fixed messages, word for word. The messages about one
+// entry are put together from their parts in CalcoloLinea.cpp.
 #pragma once
 
 namespace calcolo::Messaggi {

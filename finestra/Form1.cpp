@@ -127,6 +127,7 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     std::vector<QWidget*> DaAlzare;
     for (const Controllo& C : Controlli()) {
         QWidget* W = Crea(C, this);
+        Creati.push_back({&C, W});
         if (C.Genere == Tipo::Casella || C.Genere == Tipo::Pulsante) {
             DaAlzare.push_back(W);
         }
@@ -178,8 +179,15 @@ void Form1::OrdinaFuoco() {
 }
 
 template <typename T>
-T* Form1::Cerca(const char* Nome) const {
-    return findChild<T*>(QString::fromLatin1(Nome), Qt::FindDirectChildrenOnly);
+T* Form1::Cerca(std::string_view Nome) const {
+    for (const Creato& C : Creati) {
+        if (Nome == C.Riga->Nome) {
+            if (auto* W = qobject_cast<T*>(C.W)) {
+                return W;
+            }
+        }
+    }
+    qFatal("Form1 has no control %.*s of that kind", static_cast<int>(Nome.size()), Nome.data());
 }
 
 bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
@@ -212,10 +220,10 @@ QString Form1::TuttiIRisultati() const {
     // One per line, quantity and value apart by a tab, in reading order: two
     // columns in a spreadsheet.
     QString Testo;
-    for (const Controllo& C : Controlli()) {
-        if (C.Campo != nullptr) {
-            Testo += QString::fromUtf8(C.NomeAccessibile) + QLatin1Char('\t') +
-                     Cerca<QLabel>(C.Nome)->text() + QLatin1Char('\n');
+    for (const Creato& C : Creati) {
+        if (C.Riga->Campo != nullptr) {
+            Testo += QString::fromUtf8(C.Riga->NomeAccessibile) + QLatin1Char('\t') +
+                     static_cast<const QLabel*>(C.W)->text() + QLatin1Char('\n');
         }
     }
     return Testo;
@@ -228,7 +236,7 @@ void Form1::MostraMessaggio(const std::string& Testo) {
 }
 
 void Form1::Calcola() {
-    const auto Testo = [this](const char* Nome) {
+    const auto Testo = [this](std::string_view Nome) {
         return Cerca<QLineEdit>(Nome)->text().toStdU16String();
     };
     const calcolo::DatiLinea Dati{Testo("Text1"), Testo("Text5"), Testo("Text3"), Testo("Text4")};
@@ -239,11 +247,11 @@ void Form1::Calcola() {
         return;
     }
     const calcolo::LettureLinea Letture = calcolo::CalcolaLetture(Dati, *Esito, Separatore);
-    for (const Controllo& C : Controlli()) {
-        if (C.Campo != nullptr) {
-            ScriviRisultato(Cerca<QLabel>(C.Nome),
-                            QString::fromStdString(((*Esito).*C.Campo).Testo),
-                            QString::fromStdString(calcolo::LetturaDi(Letture, C.Campo)));
+    for (const Creato& C : Creati) {
+        if (const auto Campo = C.Riga->Campo) {
+            ScriviRisultato(static_cast<QLabel*>(C.W),
+                            QString::fromStdString(((*Esito).*Campo).Testo),
+                            QString::fromStdString(calcolo::LetturaDi(Letture, Campo)));
         }
     }
 }
@@ -251,15 +259,15 @@ void Form1::Calcola() {
 void Form1::Reset() {
     // Each entry emptied by a fresh box in its place: an emptied box would
     // keep its undo history, and with it all it was ever given.
-    for (const char* Nome : {"Text1", "Text3", "Text4", "Text5"}) {
-        const bool Fuoco = Cerca<QLineEdit>(Nome)->hasFocus();
-        delete Cerca<QLineEdit>(Nome);
-        for (const Controllo& C : Controlli()) {
-            if (std::string_view(C.Nome) == Nome) {
-                QWidget* Nuova = Crea(C, this);
-                Nuova->show();
+    for (const std::string_view Nome : {"Text1", "Text3", "Text4", "Text5"}) {
+        for (Creato& C : Creati) {
+            if (Nome == C.Riga->Nome) {
+                const bool Fuoco = C.W->hasFocus();
+                delete C.W;
+                C.W = Crea(*C.Riga, this);
+                C.W->show();
                 if (Fuoco) {
-                    Nuova->setFocus();
+                    C.W->setFocus();
                 }
             }
         }

@@ -6,8 +6,13 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+struct Controllo;
 
 class Form1 : public QWidget {
+    Q_OBJECT
 public:
     explicit Form1(QWidget* Genitore = nullptr);
 
@@ -30,6 +35,14 @@ private:
     void Calcola();
     void Reset();
 
+    // Every control as the table made it, in the table's order.
+    struct Creato {
+        const Controllo* Riga;
+        QWidget* W;
+    };
+    std::vector<Creato> Creati;
+
+    // The control of that name; a name the table lacks ends the program.
     template <typename T>
-    T* Cerca(const char* Nome) const;
+    T* Cerca(std::string_view Nome) const;
 };

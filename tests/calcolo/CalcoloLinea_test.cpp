@@ -7,7 +7,7 @@
 #include <ostream>
 #include <regex>
 
-#include "Messaggi.h"
+#include "NomeCaso.h"
 #include "Registro.h"
 
 namespace {
@@ -67,8 +67,11 @@ const std::string FuoriLimiti =
 using Testi8 = std::array<std::string, 8>;
 
 Testi8 TestiDi(const RisultatiLinea& R) {
-    return {R.ReZn.Testo, R.ImZn.Testo, R.ReZ.Testo,  R.ImZ.Testo,
-            R.ReY.Testo,  R.ImY.Testo,  R.ReYn.Testo, R.ImYn.Testo};
+    Testi8 Testi;
+    for (std::size_t i = 0; i < Testi.size(); ++i) {
+        Testi[i] = (R.*calcolo::CampiRisultato.at(i).Campo).Testo;
+    }
+    return Testi;
 }
 
 class Calcolo : public testing::Test {
@@ -85,7 +88,7 @@ protected:
     }
     Testi8 AttendiRisultati(const DatiLinea& Dati, std::string_view Separatore = ",") {
         const auto Esito = Calcola(Dati, Separatore);
-        EXPECT_TRUE(Reg.Messaggi.empty()) << Reg.Messaggi.front();
+        EXPECT_TRUE(Reg.Messaggi.empty()) << Reg.Primo();
         if (!Esito) {
             ADD_FAILURE() << "refused";
             return {};
@@ -115,6 +118,11 @@ void PrintTo(const Rifiuto& R, std::ostream* Uscita) {
             << " | " << Ascii(R.Dati.XL);
 }
 
+std::string TestoRifiuto(const Rifiuto& R) {
+    return Ascii(R.Dati.ReZL) + "_" + Ascii(R.Dati.ImZL) + "_" + Ascii(R.Dati.Z0) + "_" +
+           Ascii(R.Dati.XL);
+}
+
 class CalcoloRifiuti : public Calcolo, public testing::WithParamInterface<Rifiuto> {};
 
 TEST_P(CalcoloRifiuti, ShowsOnlyTheFirstFailingCheck) {
@@ -135,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(OrdineDeiControlli, CalcoloRifiuti,
                                          Rifiuto{{u"50", u"10", u"0", u"abc"}, &Testi::Z0Nullo},
                                          // but after both parts of the load have passed
                                          Rifiuto{{u"", u"10", u"0", u"0.1"}, &Testi::ReMancante},
-                                         Rifiuto{{u"50", u"x", u"0", u"0.1"}, &Testi::ImErrato}));
+                                         Rifiuto{{u"50", u"x", u"0", u"0.1"}, &Testi::ImErrato}),
+                         NomeDa<TestoRifiuto>{});
 
 INSTANTIATE_TEST_SUITE_P(Z0Nullo, CalcoloRifiuti,
                          testing::Values(Rifiuto{{u"50", u"0", u"0", u"0.1"}, &Testi::Z0Nullo},
@@ -145,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Z0Nullo, CalcoloRifiuti,
                                          Rifiuto{{u"50", u"0", u".", u"0.1"}, &Testi::Z0Nullo},
                                          Rifiuto{{u"50", u"0", u"e5", u"0.1"}, &Testi::Z0Nullo},
                                          Rifiuto{{u"50", u"0", u"1e-400", u"0.1"},
-                                                 &Testi::Z0Nullo}));
+                                                 &Testi::Z0Nullo}),
+                         NomeDa<TestoRifiuto>{});
 
 INSTANTIATE_TEST_SUITE_P(
     QuartoDOnda, CalcoloRifiuti,
@@ -157,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Rifiuto{{u"0", u"0", u"50", u"2.5E-1"}, &Testi::QuartoDOnda},
                     Rifiuto{{u"-0", u"0.0", u"75", u"+0.75xyz"}, &Testi::XLErrato},
                     Rifiuto{{u"-0", u"0.0", u"75", u"+0.75"}, &Testi::QuartoDOnda},
-                    Rifiuto{{u"0", u"0", u"-50", u"1.250"}, &Testi::QuartoDOnda}));
+                    Rifiuto{{u"0", u"0", u"-50", u"1.250"}, &Testi::QuartoDOnda}),
+    NomeDa<TestoRifiuto>{});
 
 // Open cases of the arithmetic: each ends in its own message, never in a
 // result that is infinite, not a number or silently wrong.
@@ -182,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // non-finite intermediates
                     Rifiuto{{u"1e308", u"1e308", u"1e-308", u"0.1"}, &Testi::FuoriLimiti},
                     Rifiuto{{u"1", u"1", u"50", u"1e308"}, &Testi::FuoriLimiti},
-                    Rifiuto{{u"1e200", u"0", u"1", u"0.1"}, &Testi::FuoriLimiti}));
+                    Rifiuto{{u"1e200", u"0", u"1", u"0.1"}, &Testi::FuoriLimiti}),
+    NomeDa<TestoRifiuto>{});
 
 TEST_F(Calcolo, MatchedLoadGivesTheLineItself) {
     for (const char16_t* XL : {u"0.3", u"0", u"0.25", u"1.75", u"7.1"}) {
@@ -206,7 +218,7 @@ TEST_F(Calcolo, ShortedLineAtAnEighthWaveIsAnInductance) {
 
 TEST_F(Calcolo, ShortedLineBeyondTheFourDeclaredLengthsIsComputed) {
     const auto Esito = Calcola({u"0", u"0", u"50", u"2.25"});
-    ASSERT_TRUE(Esito) << Reg.Messaggi.front();
+    ASSERT_TRUE(Esito) << Reg.Primo();
     EXPECT_EQ(Esito->ReZ.Testo, "0");
     EXPECT_EQ(Esito->ReZn.Testo, "0");
     EXPECT_TRUE(std::regex_match(Esito->ImZ.Testo, std::regex(R"(-?\d(,\d+)?E\+(09|10|11))")))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NomeCaso.h"
 #include "Registro.h"
 
 namespace {
@@ -15,9 +16,11 @@ struct Caso {
     const char* Messaggio;  // nullptr: no message
 };
 
-class Controllo : public testing::TestWithParam<Caso> {};
+std::u16string TestoCaso(const Caso& C) { return C.Q; }
 
-TEST_P(Controllo, GivesFlagAndAtMostOneMessage) {
+class ControlloCasella : public testing::TestWithParam<Caso> {};
+
+TEST_P(ControlloCasella, GivesFlagAndAtMostOneMessage) {
     const Caso& C = GetParam();
     Registro Reg;
     std::int16_t Bandierina = 7;  // an old value must never survive
@@ -30,17 +33,18 @@ TEST_P(Controllo, GivesFlagAndAtMostOneMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ammesse, Controllo,
+INSTANTIATE_TEST_SUITE_P(Ammesse, ControlloCasella,
                          testing::Values(Caso{u"1.23", 0, nullptr}, Caso{u"1E-5", 0, nullptr},
                                          Caso{u"5E3", 0, nullptr}, Caso{u"-0.25", 0, nullptr},
                                          Caso{u"+7", 0, nullptr}, Caso{u"1e+3", 0, nullptr},
                                          // arrangement plays no part
                                          Caso{u"1.2.3", 0, nullptr}, Caso{u"--", 0, nullptr},
                                          Caso{u".", 0, nullptr}, Caso{u"e", 0, nullptr},
-                                         Caso{u"+-E", 0, nullptr}));
+                                         Caso{u"+-E", 0, nullptr}),
+                         NomeDa<TestoCaso>{});
 
 INSTANTIATE_TEST_SUITE_P(
-    Rifiutate, Controllo,
+    Rifiutate, ControlloCasella,
     testing::Values(Caso{u"", 1, "vuota"}, Caso{u" ", 1, "caratteri"}, Caso{u" 5", 1, "caratteri"},
                     Caso{u"12,5", 1, "caratteri"}, Caso{u"2x", 1, "caratteri"},
                     Caso{u"50 ohm", 1, "caratteri"},
@@ -50,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Caso{u"/", 1, "caratteri"},        // just below "0"
                     Caso{u":", 1, "caratteri"},        // just above "9"
                     Caso{std::u16string(1, u'\0'), 1, "caratteri"},
-                    Caso{std::u16string(1, static_cast<char16_t>(0xD800)), 1, "caratteri"}));
+                    Caso{std::u16string(1, static_cast<char16_t>(0xD800)), 1, "caratteri"}),
+    NomeDa<TestoCaso>{});
 
 TEST(ControlloSequenza, AcceptedEntryAfterRefusedOneClearsTheFlag) {
     Registro Reg;

@@ -28,7 +28,7 @@ calcolo::LettureLinea Letture(const calcolo::DatiLinea& D, const std::string& Se
     std::int16_t Bandierina = 0;
     Registro Reg;
     const auto Esito = calcolo::CalcoloLinea(D, Bandierina, Reg.Mostra(), Separatore);
-    EXPECT_TRUE(Esito) << (Reg.Messaggi.empty() ? std::string() : Reg.Messaggi.front());
+    EXPECT_TRUE(Esito) << Reg.Primo();
     return Esito ? calcolo::CalcolaLetture(D, *Esito, Separatore) : calcolo::LettureLinea{};
 }
 

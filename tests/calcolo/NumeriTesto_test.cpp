@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "NomeCaso.h"
+
 namespace {
 
 using calcolo::LeggiNumero;
@@ -17,6 +19,9 @@ struct Lettura {
     std::u16string Testo;
     double Atteso;
 };
+
+std::u16string TestoLettura(const Lettura& L) { return L.Testo; }
+std::u16string TestoFuoriScala(const std::u16string& T) { return T; }
 
 class LetturaNumero : public testing::TestWithParam<Lettura> {};
 
@@ -33,14 +38,16 @@ INSTANTIATE_TEST_SUITE_P(Forme, LetturaNumero,
                                          Lettura{u"+7", 7.0}, Lettura{u"1e+3", 1000.0},
                                          Lettura{u"5.", 5.0}, Lettura{u"5.e3", 5000.0},
                                          Lettura{u"007", 7.0}, Lettura{u"0.1", 0.1},
-                                         Lettura{u"2.5E-1", 0.25}, Lettura{u"-0.25", -0.25}));
+                                         Lettura{u"2.5E-1", 0.25}, Lettura{u"-0.25", -0.25}),
+                         NomeDa<TestoLettura>{});
 
 INSTANTIATE_TEST_SUITE_P(CodaIgnorata, LetturaNumero,
                          testing::Values(Lettura{u"1.2.3", 1.2}, Lettura{u"5E3E2", 5000.0},
                                          Lettura{u"7-1", 7.0}, Lettura{u"1e", 1.0},
                                          Lettura{u"2E-", 2.0}, Lettura{u"3e+", 3.0},
                                          Lettura{u"4e-+2", 4.0}, Lettura{u"6+", 6.0},
-                                         Lettura{u"1.5e2.5", 150.0}));
+                                         Lettura{u"1.5e2.5", 150.0}),
+                         NomeDa<TestoLettura>{});
 
 INSTANTIATE_TEST_SUITE_P(SenzaMantissa, LetturaNumero,
                          testing::Values(Lettura{u".", 0.0}, Lettura{u"e", 0.0}, Lettura{u"-", 0.0},
@@ -48,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(SenzaMantissa, LetturaNumero,
                                          Lettura{u"E5", 0.0}, Lettura{u"--", 0.0},
                                          Lettura{u".e5", 0.0}, Lettura{u"-0", 0.0},
                                          Lettura{u"-0.0e7", 0.0}, Lettura{u"0E99999", 0.0},
-                                         Lettura{u"-0e999999999999999999999", 0.0}));
+                                         Lettura{u"-0e999999999999999999999", 0.0}),
+                         NomeDa<TestoLettura>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Estremi, LetturaNumero,
@@ -60,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Lettura{u"1e-99999999999999999999", 0.0},
                     Lettura{u"0.0000000000000000000000000000001e-300", 0.0},
                     // many digits, one large exponent that brings them back into range
-                    Lettura{u"100000000000000000000000000000000000000e-38", 1.0}));
+                    Lettura{u"100000000000000000000000000000000000000e-38", 1.0}),
+    NomeDa<TestoLettura>{});
 
 class LetturaFuoriScala : public testing::TestWithParam<std::u16string> {};
 
@@ -68,7 +77,8 @@ TEST_P(LetturaFuoriScala, IsBeyondTheDoubleRange) { EXPECT_FALSE(LeggiNumero(Get
 
 INSTANTIATE_TEST_SUITE_P(Troppo, LetturaFuoriScala,
                          testing::Values(u"1E400", u"-1E999", u"1.8e308", u"0.001e312",
-                                         u"1e99999999999999999999999999", u"+9e+309"));
+                                         u"1e99999999999999999999999999", u"+9e+309"),
+                         NomeDa<TestoFuoriScala>{});
 
 TEST(LetturaNumeroLunga, MillionDigitEntriesReadWithoutHarm) {
     EXPECT_FALSE(LeggiNumero(std::u16string(1'000'000, u'9')));
@@ -77,6 +87,29 @@ TEST(LetturaNumeroLunga, MillionDigitEntriesReadWithoutHarm) {
     const std::u16string Uno = u"1." + std::u16string(1'000'000, u'0') + u"1";
     EXPECT_EQ(LeggiNumero(Uno), 1.0);
     EXPECT_EQ(LeggiNumero(std::u16string(1'000'000, u'-')), 0.0);
+}
+
+// Exponents longer than any count of digits fits in: 10, 20 and 10 000
+// digits, both signs, with and without a zero mantissa, and beside a
+// million-digit mantissa. Each still reads as the right end of the range.
+TEST(LetturaEsponenteLungo, ReadsTheRightEndWhateverItsLength) {
+    const std::u16string Milione = u"1" + std::u16string(1'000'000, u'0');
+    const std::u16string MilioneE = Milione + u"E";
+    const std::u16string MilioneEMeno = Milione + u"E-";
+    for (const std::size_t Cifre : {10, 20, 10'000}) {
+        for (const char16_t Cifra : {u'9', u'1'}) {
+            const std::u16string E(Cifre, Cifra);
+            const std::string Dove = std::to_string(Cifre) + " digits";
+            EXPECT_FALSE(LeggiNumero(u"1E" + E)) << Dove;
+            EXPECT_FALSE(LeggiNumero(u"-2.5e+" + E)) << Dove;
+            EXPECT_EQ(LeggiNumero(u"1E-" + E), 0.0) << Dove;
+            EXPECT_EQ(LeggiNumero(u"-1e-" + E), 0.0) << Dove;
+            EXPECT_EQ(LeggiNumero(u"0E" + E), 0.0) << Dove;
+            EXPECT_EQ(LeggiNumero(u"-0.000e-" + E), 0.0) << Dove;
+            EXPECT_FALSE(LeggiNumero(MilioneE + E)) << Dove;
+            EXPECT_EQ(LeggiNumero(MilioneEMeno + E), 0.0) << Dove;
+        }
+    }
 }
 
 TEST(LetturaNumeroLocale, ThePointHoldsUnderACommaLocale) {
@@ -100,6 +133,8 @@ void PrintTo(const Scrittura& S, std::ostream* Uscita) {
     *Uscita << std::hexfloat << S.Valore << " -> " << S.Atteso;
 }
 
+std::string TestoScrittura(const Scrittura& S) { return S.Atteso; }
+
 class ScritturaNumero : public testing::TestWithParam<Scrittura> {};
 
 TEST_P(ScritturaNumero, WritesSevenSignificantDigits) {
@@ -122,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // just below a power of ten a float is never close enough to carry
                     Scrittura{std::nextafter(10.0F, 0.0F), "9,999999"},
                     Scrittura{std::nextafter(1.0F, 0.0F), "0,9999999"},
-                    Scrittura{std::nextafter(1000.0F, 0.0F), "999,9999"}));
+                    Scrittura{std::nextafter(1000.0F, 0.0F), "999,9999"}),
+    NomeDa<TestoScrittura>{});
 
 INSTANTIATE_TEST_SUITE_P(
     Esponente, ScritturaNumero,
@@ -132,10 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Scrittura{std::nextafter(2e7F, 0.0F), "2E+07"},
                     Scrittura{0.000099999997F, "0,0001"}, Scrittura{0.00009999F, "9,999E-05"},
                     Scrittura{std::numeric_limits<float>::max(), "3,402823E+38"},
-                    Scrittura{std::numeric_limits<float>::denorm_min(), "1,401298E-45"}));
+                    Scrittura{std::numeric_limits<float>::denorm_min(), "1,401298E-45"}),
+    NomeDa<TestoScrittura>{});
 
 INSTANTIATE_TEST_SUITE_P(Zero, ScritturaNumero,
-                         testing::Values(Scrittura{0.0F, "0"}, Scrittura{-0.0F, "0"}));
+                         testing::Values(Scrittura{0.0F, "0"}, Scrittura{-0.0F, "0"}),
+                         NomeDa<TestoScrittura>{});
 
 TEST(ScritturaSeparatore, UsesTheCallersSeparatorAndNoGrouping) {
     EXPECT_EQ(ScriviNumero(1234.5F, "."), "1234.5");

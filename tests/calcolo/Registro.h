@@ -11,4 +11,6 @@ struct Registro {
     calcolo::MostraMessaggio Mostra() {
         return [this](const std::string& Testo) { Messaggi.push_back(Testo); };
     }
+    // The first message, for a failure's report; says so where there was none.
+    std::string Primo() const { return Messaggi.empty() ? "(no message)" : Messaggi.front(); }
 };

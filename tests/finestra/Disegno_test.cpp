@@ -127,7 +127,8 @@ std::unique_ptr<Form1> NuovaFinestra() {
     return F;
 }
 
-QWidget* Controllo(const Form1& F, const QString& Nome) {
+// A control of the window by name, or none.
+QWidget* ControlloDi(const Form1& F, const QString& Nome) {
     return F.findChild<QWidget*>(Nome, Qt::FindDirectChildrenOnly);
 }
 
@@ -144,7 +145,7 @@ void ProvaDisegno::controlli() {
     QFETCH(int, Riga);
     const Atteso& A = Tabella[Riga];
     const auto F = NuovaFinestra();
-    QWidget* W = Controllo(*F, QString::fromLatin1(A.Nome));
+    QWidget* W = ControlloDi(*F, QString::fromLatin1(A.Nome));
     QVERIFY2(W != nullptr, A.Nome);
     QVERIFY(W->inherits(A.Classe));
 
@@ -243,8 +244,7 @@ void ProvaDisegno::risultatiLunghiEntrano_data() {
 void ProvaDisegno::risultatiLunghiEntrano() {
     QFETCH(QString, Testo);
     const auto F = NuovaFinestra();
-    for (const char* Nome :
-         {"Label29", "Label32", "Label30", "Label33", "Label22", "Label34", "Label37", "Label38"}) {
+    for (const char* Nome : Risultati) {
         auto* L = F->findChild<QLabel*>(QString::fromLatin1(Nome));
         L->setText(Testo);
         const QFontMetrics M(L->font());

@@ -20,12 +20,6 @@
 
 namespace {
 
-// The decimal separator the results must show under this run's settings.
-QString Separatore() {
-    return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("it_")) ? QStringLiteral(",")
-                                                                           : QStringLiteral(".");
-}
-
 // Types each entry into its box with key presses, as a user would.
 void Scrivi(QWidget* Finestra, const QStringList& Testi) {
     for (int i = 0; i < Testi.size(); ++i) {

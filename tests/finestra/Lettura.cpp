@@ -4,6 +4,30 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "Controlli.h"
+
+std::vector<const char*> NomiCaselle() {
+    std::vector<const char*> Nomi;
+    for (const Controllo& C : Controlli()) {
+        if (C.Genere == Tipo::Casella) {
+            Nomi.push_back(C.Nome);
+        }
+    }
+    return Nomi;
+}
+
+std::vector<const char*> NomiRisultati() {
+    std::vector<const char*> Nomi;
+    for (const calcolo::CampoRisultato& Campo : calcolo::CampiRisultato) {
+        for (const Controllo& C : Controlli()) {
+            if (C.Campo == Campo.Campo) {
+                Nomi.push_back(C.Nome);
+            }
+        }
+    }
+    return Nomi;
+}
+
 QStringList Voci(const QWidget* Finestra) {
     QStringList Testi;
     for (const char* Nome : Caselle) {
@@ -18,6 +42,14 @@ QStringList Campi(const QWidget* Finestra) {
         Testi << Trova<QLabel>(Finestra, Nome)->text();
     }
     return Testi;
+}
+
+QString Separatore() {
+    QString Atteso = qEnvironmentVariable("SEPARATORE_ATTESO");
+    if (Atteso.isEmpty()) {
+        qFatal("SEPARATORE_ATTESO names the separator the results must show");
+    }
+    return Atteso;
 }
 
 void Digita(QWidget* Dove, const QString& Testo) {

@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
-// In entry order, and in result order Re Zn, Im Zn, Re Z, Im Z, Re Y, Im Y, Re Yn, Im Yn.
-inline const char* const Caselle[] = {"Text1", "Text5", "Text3", "Text4"};
-inline const char* const Risultati[] = {"Label22", "Label34", "Label29", "Label32",
-                                        "Label30", "Label33", "Label37", "Label38"};
+// The entries in entry order, and the result fields in the order of the
+// results (Re Zn, Im Zn, Re Z, Im Z, Re Y, Im Y, Re Yn, Im Yn), as the
+// window's control table names them.
+std::vector<const char*> NomiCaselle();
+std::vector<const char*> NomiRisultati();
+inline const std::vector<const char*> Caselle = NomiCaselle();
+inline const std::vector<const char*> Risultati = NomiRisultati();
 
 template <typename T>
 T* Trova(const QWidget* Finestra, const char* Nome) {
@@ -20,6 +24,10 @@ T* Trova(const QWidget* Finestra, const char* Nome) {
 }
 
 QStringList Voci(const QWidget* Finestra);
+
+// The decimal separator the results must show in this run, as the test's
+// settings name it.
+QString Separatore();
 
 // Types a text into a widget key by key, each key carrying its character, so
 // that characters no keyboard has arrive as typed too.

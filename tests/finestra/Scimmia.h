@@ -6,5 +6,5 @@
 class ProvaScimmia : public QObject {
     Q_OBJECT
 private slots:
-    void milleAzioni();
+    void tremilaAzioni();
 };

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <random>
@@ -31,14 +30,13 @@ public:
         const auto Esito = calcolo::CalcoloLinea(
             {V[0].toStdU16String(), V[1].toStdU16String(), V[2].toStdU16String(),
              V[3].toStdU16String()},
-            Bandierina, [](const std::string&) {}, QLocale::system().decimalPoint().toStdString());
+            Bandierina, [](const std::string&) {}, Separatore().toStdString());
         if (!Esito) {
             return {};
         }
         QStringList T;
-        for (const auto* R : {&Esito->ReZn, &Esito->ImZn, &Esito->ReZ, &Esito->ImZ, &Esito->ReY,
-                              &Esito->ImY, &Esito->ReYn, &Esito->ImYn}) {
-            T << QString::fromStdString(R->Testo);
+        for (const calcolo::CampoRisultato& Campo : calcolo::CampiRisultato) {
+            T << QString::fromStdString(((*Esito).*Campo.Campo).Testo);
         }
         return T;
     }
@@ -64,7 +62,7 @@ public:
 
 }  // namespace
 
-void ProvaScimmia::milleAzioni() {
+void ProvaScimmia::tremilaAzioni() {
     Form1 Finestra;
     Finestra.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Finestra));

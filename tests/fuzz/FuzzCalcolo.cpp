@@ -99,9 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misu
     }
     Verifica(Messaggi.empty() && Bandierina == 0);
     const auto& R = *Esito;
-    for (const calcolo::Risultato* Uno :
-         {&R.ReZn, &R.ImZn, &R.ReZ, &R.ImZ, &R.ReY, &R.ImY, &R.ReYn, &R.ImYn}) {
-        Verifica(BenFormato(Uno->Testo, Separatore));
+    for (const calcolo::CampoRisultato& Campo : calcolo::CampiRisultato) {
+        Verifica(BenFormato((R.*Campo.Campo).Testo, Separatore));
     }
     // The readings beside them: never a number the C library could not write.
     const calcolo::LettureLinea L =

@@ -10,18 +10,31 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misura);
 
+namespace {
+
+void Ripeti(const std::filesystem::path& File) {
+    std::ifstream Flusso(File, std::ios::binary);
+    const std::vector<std::uint8_t> Dati((std::istreambuf_iterator<char>(Flusso)),
+                                         std::istreambuf_iterator<char>());
+    LLVMFuzzerTestOneInput(Dati.data(), Dati.size());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     int Casi = 0;
     for (int i = 1; i < argc; ++i) {
-        for (const auto& Voce : std::filesystem::recursive_directory_iterator(argv[i])) {
-            if (!Voce.is_regular_file()) {
-                continue;
-            }
-            std::ifstream File(Voce.path(), std::ios::binary);
-            const std::vector<std::uint8_t> Dati((std::istreambuf_iterator<char>(File)),
-                                                 std::istreambuf_iterator<char>());
-            LLVMFuzzerTestOneInput(Dati.data(), Dati.size());
+        const std::filesystem::path Nome(argv[i]);
+        if (std::filesystem::is_regular_file(Nome)) {
+            Ripeti(Nome);
             ++Casi;
+            continue;
+        }
+        for (const auto& Voce : std::filesystem::recursive_directory_iterator(Nome)) {
+            if (Voce.is_regular_file()) {
+                Ripeti(Voce.path());
+                ++Casi;
+            }
         }
     }
     std::cout << Casi << " inputs replayed\n";

@@ -2,6 +2,7 @@
 // (its message already shown) or the eight results of the line out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,6 +34,23 @@ struct RisultatiLinea {
     Risultato ReY, ImY;    // Y(x) = 1/Z(x), siemens
     Risultato ReYn, ImYn;  // Yn(x) = Y(x)·Z0
 };
+
+// Every result with its name, in the order above: what callers and tests go
+// through rather than list the eight by hand.
+struct CampoRisultato {
+    Risultato RisultatiLinea::*Campo;
+    const char* Nome;
+};
+inline constexpr std::array<CampoRisultato, 8> CampiRisultato{{
+    {&RisultatiLinea::ReZn, "ReZn"},
+    {&RisultatiLinea::ImZn, "ImZn"},
+    {&RisultatiLinea::ReZ, "ReZ"},
+    {&RisultatiLinea::ImZ, "ImZ"},
+    {&RisultatiLinea::ReY, "ReY"},
+    {&RisultatiLinea::ImY, "ImY"},
+    {&RisultatiLinea::ReYn, "ReYn"},
+    {&RisultatiLinea::ImYn, "ImYn"},
+}};
 
 // Empty when the entries were refused; the message has been shown then.
 using EsitoCalcolo = std::optional<RisultatiLinea>;
