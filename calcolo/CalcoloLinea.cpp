@@ -5,8 +5,9 @@
 #include <initializer_list>
 
 #include "ControlloCasellaTesto.h"
+#include "LeggiNumero.h"
 #include "Messaggi.h"
-#include "NumeriTesto.h"
+#include "ScriviNumero.h"
 #include "rapportocomplessi.h"
 
 namespace calcolo {

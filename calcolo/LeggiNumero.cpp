@@ -1,10 +1,10 @@
+#include "LeggiNumero.h"
+
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <system_error>
-
-#include "NumeriTesto.h"
 
 namespace calcolo {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "NumeriTesto.h"
+#include "LeggiNumero.h"
 #include "calcolo/CalcoloLinea.h"
 
 namespace calcolo {

@@ -1,10 +1,10 @@
+#include "ScriviNumero.h"
+
 #include <array>
 #include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include "NumeriTesto.h"
 
 namespace calcolo {
 

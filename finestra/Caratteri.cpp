@@ -32,7 +32,7 @@ const Scelta& Famiglie() {
 
 }  // namespace
 
-QFont FontDi(Carattere Quale) {
+QFont FontDi(StileCarattere Quale) {
     struct Forma {
         const QString& Famiglia;
         qreal Punti;
@@ -42,16 +42,16 @@ QFont FontDi(Carattere Quale) {
     const QString& Symbol = Famiglie().Symbol;
     const auto [Famiglia, Punti, Grassetto] = [&]() -> Forma {
         switch (Quale) {
-            case Carattere::Piccolo:
+            case StileCarattere::Piccolo:
                 return {SansSerif, 8.25, false};
-            case Carattere::Medio:
+            case StileCarattere::Medio:
                 return {SansSerif, 9.75, true};
-            case Carattere::Grande:
+            case StileCarattere::Grande:
                 return {SansSerif, 13.5, false};
-            case Carattere::Simbolo:
+            case StileCarattere::Simbolo:
                 return {Symbol, 14.25, false};
-            case Carattere::Finestra:
-            case Carattere::Nessuno:
+            case StileCarattere::Finestra:
+            case StileCarattere::Nessuno:
                 break;
         }
         return {SansSerif, 8.25, true};

@@ -7,7 +7,7 @@
 
 // The font of a kind of control: "MS Sans Serif" or "Symbol" where installed,
 // otherwise their free stand-ins.
-QFont FontDi(Carattere Quale);
+QFont FontDi(StileCarattere Quale);
 
 // A caption in the Symbol font as it must be shown: where no real Symbol font
 // turns "l" into λ, the λ itself.

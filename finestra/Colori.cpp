@@ -3,24 +3,24 @@
 #include <QPalette>
 #include <QWidget>
 
-QColor ColoreDi(Sfondo Quale) {
+QColor ColoreDi(ColoreSfondo Quale) {
     switch (Quale) {
-        case Sfondo::Bianco:
+        case ColoreSfondo::Bianco:
             return {255, 255, 255};
-        case Sfondo::Arancio:
+        case ColoreSfondo::Arancio:
             return {255, 128, 0};
-        case Sfondo::Oliva:
+        case ColoreSfondo::Oliva:
             return {192, 192, 0};
-        case Sfondo::GialloPallido:
+        case ColoreSfondo::GialloPallido:
             return {255, 255, 128};
-        case Sfondo::Trasparente:
+        case ColoreSfondo::Trasparente:
             break;
     }
     return {};
 }
 
-void Colora(QWidget* W, Sfondo Quale) {
-    if (Quale == Sfondo::Trasparente) {
+void Colora(QWidget* W, ColoreSfondo Quale) {
+    if (Quale == ColoreSfondo::Trasparente) {
         return;
     }
     QPalette Tavolozza = W->palette();

@@ -9,10 +9,10 @@
 
 class QWidget;
 
-QColor ColoreDi(Sfondo Quale);
+QColor ColoreDi(ColoreSfondo Quale);
 
 // Gives a control its own background; a transparent one shows its parent's.
-void Colora(QWidget* W, Sfondo Quale);
+void Colora(QWidget* W, ColoreSfondo Quale);
 
 // Black text, frames and lines on the window and all its controls, and the
 // entries black on white; the buttons keep the desktop's look, as it is in

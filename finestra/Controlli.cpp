@@ -5,9 +5,9 @@
 namespace {
 
 using calcolo::RisultatiLinea;
-using enum Tipo;
-using enum Carattere;
-using enum Sfondo;
+using enum GenereControllo;
+using enum StileCarattere;
+using enum ColoreSfondo;
 
 // clang-format off
 constexpr std::array Tabella{

@@ -6,9 +6,9 @@
 
 #include "calcolo/CalcoloLinea.h"
 
-enum class Tipo { Casella, Pulsante, Risultato, Etichetta, Linea, Rettangolo };
+enum class GenereControllo { Casella, Pulsante, Risultato, Etichetta, Linea, Rettangolo };
 
-enum class Carattere {
+enum class StileCarattere {
     Nessuno,   // lines and the rectangle
     Finestra,  // "MS Sans Serif" 8.25 bold, the window's own
     Piccolo,   // "MS Sans Serif" 8.25
@@ -17,15 +17,15 @@ enum class Carattere {
     Simbolo,   // "Symbol" 14.25
 };
 
-enum class Sfondo { Trasparente, Bianco, Arancio, Oliva, GialloPallido };
+enum class ColoreSfondo { Trasparente, Bianco, Arancio, Oliva, GialloPallido };
 
 struct Controllo {
     const char* Nome;
-    Tipo Genere;
+    GenereControllo Genere;
     int Left, Top, Width, Height;  // twips; for a line: the two end points
     const char* Caption;           // UTF-8
-    Carattere Font;
-    Sfondo Colore;
+    StileCarattere Carattere;
+    ColoreSfondo Sfondo;
     bool Bordo;
     const char* NomeAccessibile;  // entries and results: what a screen reader says
     calcolo::Risultato calcolo::RisultatiLinea::*Campo;  // results: what they show

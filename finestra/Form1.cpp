@@ -46,7 +46,7 @@ QRect Geometria(const Controllo& C) {
 
 QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
     auto* L = new QLabel(Genitore);
-    const bool Simbolo = C.Font == Carattere::Simbolo;
+    const bool Simbolo = C.Carattere == StileCarattere::Simbolo;
     L->setText(Simbolo ? TestoSimbolo(C.Caption) : QString::fromUtf8(C.Caption));
     L->setTextFormat(Qt::PlainText);
     L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -61,17 +61,17 @@ QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
 QWidget* Crea(const Controllo& C, QWidget* Genitore) {
     QWidget* W = nullptr;
     switch (C.Genere) {
-        case Tipo::Casella: {
+        case GenereControllo::Casella: {
             auto* T = new QLineEdit(Genitore);
             T->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             T->setMaxLength(std::numeric_limits<int>::max());
             W = T;
             break;
         }
-        case Tipo::Pulsante:
+        case GenereControllo::Pulsante:
             W = new QPushButton(QString::fromUtf8(C.Caption), Genitore);
             break;
-        case Tipo::Risultato: {
+        case GenereControllo::Risultato: {
             auto* L = NuovaEtichetta(C, Genitore);
             L->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             L->setIndent(3);
@@ -81,23 +81,23 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
             W = L;
             break;
         }
-        case Tipo::Etichetta:
+        case GenereControllo::Etichetta:
             W = NuovaEtichetta(C, Genitore);
             break;
-        case Tipo::Linea:
-            W = new Linea({C.Left / TwipPerPixel, C.Top / TwipPerPixel},
-                          {C.Width / TwipPerPixel, C.Height / TwipPerPixel}, Genitore);
+        case GenereControllo::Linea:
+            W = new Segmento({C.Left / TwipPerPixel, C.Top / TwipPerPixel},
+                             {C.Width / TwipPerPixel, C.Height / TwipPerPixel}, Genitore);
             break;
-        case Tipo::Rettangolo:
-            W = new Rettangolo(Geometria(C), Genitore);
+        case GenereControllo::Rettangolo:
+            W = new Contorno(Geometria(C), Genitore);
             break;
     }
     W->setObjectName(QString::fromLatin1(C.Nome));
-    if (C.Genere != Tipo::Linea) {
+    if (C.Genere != GenereControllo::Linea) {
         W->setGeometry(Geometria(C));
     }
-    if (C.Font != Carattere::Nessuno) {
-        W->setFont(FontDi(C.Font));
+    if (C.Carattere != StileCarattere::Nessuno) {
+        W->setFont(FontDi(C.Carattere));
     }
     if (C.Suggerimento != nullptr) {
         W->setToolTip(QString::fromUtf8(C.Suggerimento) + QStringLiteral("\n") +
@@ -106,7 +106,7 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
     if (C.NomeAccessibile != nullptr) {
         W->setAccessibleName(QString::fromUtf8(C.NomeAccessibile));
     }
-    Colora(W, C.Colore);
+    Colora(W, C.Sfondo);
     return W;
 }
 
@@ -116,9 +116,9 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     Q_INIT_RESOURCE(garvelo);  // the icon lives in a static library
     setWindowTitle(QStringLiteral("Tevrano"));
     setWindowIcon(QIcon(QStringLiteral(":/garvelo/garvelo.xpm")));
-    setFont(FontDi(Carattere::Finestra));
+    setFont(FontDi(StileCarattere::Finestra));
     ColoriFissi(this);
-    Colora(this, Sfondo::Arancio);
+    Colora(this, ColoreSfondo::Arancio);
     setFixedSize(AreaClient);
     Posiziona();
     SecondoSguardo.setSingleShot(true);
@@ -128,10 +128,10 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     for (const Controllo& C : Controlli()) {
         QWidget* W = Crea(C, this);
         Creati.push_back({&C, W});
-        if (C.Genere == Tipo::Casella || C.Genere == Tipo::Pulsante) {
+        if (C.Genere == GenereControllo::Casella || C.Genere == GenereControllo::Pulsante) {
             DaAlzare.push_back(W);
         }
-        if (C.Genere == Tipo::Risultato) {
+        if (C.Genere == GenereControllo::Risultato) {
             W->installEventFilter(this);  // a double-click picks the whole number
             W->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(W, &QWidget::customContextMenuRequested, this,

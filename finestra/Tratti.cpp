@@ -11,22 +11,22 @@ void Tratto(QWidget* W) {
 
 }  // namespace
 
-Linea::Linea(QPoint Da, QPoint A, QWidget* Genitore) : QWidget(Genitore) {
+Segmento::Segmento(QPoint Da, QPoint A, QWidget* Genitore) : QWidget(Genitore) {
     Tratto(this);
     setGeometry(QRect(Da, A).normalized());
 }
 
-void Linea::paintEvent(QPaintEvent* /*Evento*/) {
+void Segmento::paintEvent(QPaintEvent* /*Evento*/) {
     QPainter Pittore(this);
     Pittore.fillRect(rect(), palette().color(QPalette::WindowText));
 }
 
-Rettangolo::Rettangolo(const QRect& Dove, QWidget* Genitore) : QWidget(Genitore) {
+Contorno::Contorno(const QRect& Dove, QWidget* Genitore) : QWidget(Genitore) {
     Tratto(this);
     setGeometry(Dove);
 }
 
-void Rettangolo::paintEvent(QPaintEvent* /*Evento*/) {
+void Contorno::paintEvent(QPaintEvent* /*Evento*/) {
     // Four one-pixel strips filled as the lines are, so that the outline is
     // as wide as they are at every scale.
     QPainter Pittore(this);

@@ -7,20 +7,20 @@
 class QPaintEvent;
 
 // A horizontal or vertical line: the widget covers exactly its pixels.
-class Linea : public QWidget {
+class Segmento : public QWidget {
     Q_OBJECT
 public:
-    Linea(QPoint Da, QPoint A, QWidget* Genitore);
+    Segmento(QPoint Da, QPoint A, QWidget* Genitore);
 
 protected:
     void paintEvent(QPaintEvent* Evento) override;
 };
 
 // An unfilled rectangle as large as the widget.
-class Rettangolo : public QWidget {
+class Contorno : public QWidget {
     Q_OBJECT
 public:
-    Rettangolo(const QRect& Dove, QWidget* Genitore);
+    Contorno(const QRect& Dove, QWidget* Genitore);
 
 protected:
     void paintEvent(QPaintEvent* Evento) override;

@@ -3,16 +3,26 @@
 # display ends with the calling script.
 
 avvia_schermo() {
-    local numero=$((190 + RANDOM % 100))
-    schermo=:$numero
-    Xvfb "$schermo" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local numero
+    numero=$(mktemp)
+    # The server picks a free display itself and writes its number once ready.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero" >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT
     local _
     for _ in $(seq 100); do
-        [ -S /tmp/.X11-unix/X$numero ] && return 0
+        if [ -s "$numero" ]; then
+            schermo=:$(tr -d '[:space:]' <"$numero")
+            rm -f "$numero"
+            if kill -0 "$xvfb" 2>/dev/null; then
+                return 0
+            fi
+            break
+        fi
+        kill -0 "$xvfb" 2>/dev/null || break
         sleep 0.1
     done
-    echo "the virtual display $schermo did not start" >&2
+    rm -f "$numero"
+    echo "the virtual display did not start (Xvfb $(kill -0 "$xvfb" 2>/dev/null && echo is silent || echo ended))" >&2
     return 1
 }

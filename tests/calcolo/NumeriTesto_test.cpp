@@ -1,5 +1,3 @@
-#include "NumeriTesto.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,7 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "LeggiNumero.h"
 #include "NomeCaso.h"
+#include "ScriviNumero.h"
 
 namespace {
 

@@ -88,19 +88,19 @@ const Atteso Tabella[] = {
     {"Label6",   "QLabel",      6600,  600,  255,  255, "L",               Sans, 8.25,  false, Nessuno, false, ""},
     {"Label7",   "QLabel",      3960,  360,  615,  375, "Z(x)",            Sans, 13.5,  false, Nessuno, false, ""},
     {"Label4",   "QLabel",      4920, 1080,  375,  255, "  X",             Sans, 8.25,  true,  Nessuno, false, ""},
-    {"Shape1",   "Rettangolo",  5880,  360,  255,  375, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line1",    "Linea",       3960,  240, 5880,  240, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line2",    "Linea",       3960,  840, 5880,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line3",    "Linea",       5880,  240, 6000,  240, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line4",    "Linea",       6000,  240, 6000,  360, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line5",    "Linea",       5880,  840, 6000,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line6",    "Linea",       6000,  720, 6000,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line10",   "Linea",       4200,  120, 4200,  360, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line11",   "Linea",       4200,  720, 4200,  960, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line7",    "Linea",       4200, 1080, 4200, 1320, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line8",    "Linea",       6000, 1080, 6000, 1320, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line9",    "Linea",       4320, 1200, 4920, 1200, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
-    {"Line12",   "Linea",       5280, 1200, 5880, 1200, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Shape1",   "Contorno",    5880,  360,  255,  375, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line1",    "Segmento",    3960,  240, 5880,  240, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line2",    "Segmento",    3960,  840, 5880,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line3",    "Segmento",    5880,  240, 6000,  240, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line4",    "Segmento",    6000,  240, 6000,  360, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line5",    "Segmento",    5880,  840, 6000,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line6",    "Segmento",    6000,  720, 6000,  840, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line10",   "Segmento",    4200,  120, 4200,  360, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line11",   "Segmento",    4200,  720, 4200,  960, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line7",    "Segmento",    4200, 1080, 4200, 1320, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line8",    "Segmento",    6000, 1080, 6000, 1320, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line9",    "Segmento",    4320, 1200, 4920, 1200, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
+    {"Line12",   "Segmento",    5280, 1200, 5880, 1200, nullptr,           nullptr, 0,  false, Nessuno, false, ""},
 };
 // clang-format on
 
@@ -149,7 +149,7 @@ void ProvaDisegno::controlli() {
     QVERIFY2(W != nullptr, A.Nome);
     QVERIFY(W->inherits(A.Classe));
 
-    if (QByteArray(A.Classe) == "Linea") {
+    if (QByteArray(A.Classe) == "Segmento") {
         QCOMPARE(W->geometry(),
                  QRect(QPoint(A.Left / 15, A.Top / 15), QPoint(A.Width / 15, A.Height / 15)));
         QVERIFY(W->width() == 1 || W->height() == 1);
@@ -375,7 +375,7 @@ void ProvaDisegno::contrasto() {
     const QImage Immagine = F->grab().toImage();
     for (auto* W : F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         const auto* L = qobject_cast<QLabel*>(W);
-        const bool Tratto = W->inherits("Linea") || W->inherits("Rettangolo");
+        const bool Tratto = W->inherits("Segmento") || W->inherits("Contorno");
         if (L != nullptr && L->text().trimmed().isEmpty()) {
             continue;
         }

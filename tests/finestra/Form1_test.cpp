@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "CatturaMessaggi.h"
 #include "Lettura.h"
-#include "Messaggi.h"
 #include "Prove.h"
 #include "Traduzioni.h"
 

@@ -9,7 +9,7 @@
 std::vector<const char*> NomiCaselle() {
     std::vector<const char*> Nomi;
     for (const Controllo& C : Controlli()) {
-        if (C.Genere == Tipo::Casella) {
+        if (C.Genere == GenereControllo::Casella) {
             Nomi.push_back(C.Nome);
         }
     }

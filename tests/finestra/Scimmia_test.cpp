@@ -10,9 +10,9 @@
 #include <QTest>
 #include <random>
 
+#include "CatturaMessaggi.h"
 #include "Form1.h"
 #include "Lettura.h"
-#include "Messaggi.h"
 #include "calcolo/CalcoloLinea.h"
 
 namespace {

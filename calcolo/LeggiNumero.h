@@ -1,8 +1,7 @@
-// The two conversions at the edges of the calculation.
+// Entry text to number, at the calculation's input edge.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace calcolo {
@@ -12,9 +11,5 @@ namespace calcolo {
 // mantissa digit reads as 0. Magnitudes below the double range read as zero.
 // Empty only when the number lies beyond the double range.
 std::optional<double> LeggiNumero(std::u16string_view Testo);
-
-// Writes a finite single value with seven significant digits: plain for
-// decimal exponents -4 to 6, otherwise as 1.5E-06; -0 as 0; no grouping.
-std::string ScriviNumero(float Valore, std::string_view Separatore);
 
 }  // namespace calcolo

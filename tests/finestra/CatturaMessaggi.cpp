@@ -1,4 +1,4 @@
-#include "Messaggi.h"
+#include "CatturaMessaggi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
