@@ -1,5 +1,6 @@
-// The calculation beside a floor: the same arithmetic on ready numbers and
-// eight plain conversions to text, with no checks and no messages.
+// The calculation beside a floor: reading the four entries with
+// std::from_chars, the same arithmetic and eight plain conversions to text,
+// with no checks and no messages.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,20 +24,25 @@ const std::array<calcolo::DatiLinea, 8> Miscela{{
     {u"0", u"0", u"50", u"0.75"},      // refused: quarter-wave short
 }};
 
-struct Numeri {
-    double R, X, Z0, xl;
-};
+// The same entries as 8-bit text, for the floor's std::from_chars.
+using Voci = std::array<std::string, 4>;
+std::array<Voci, 8> MiscelaAscii() {
+    std::array<Voci, 8> Tutte;
+    for (std::size_t i = 0; i < Miscela.size(); ++i) {
+        const calcolo::DatiLinea& D = Miscela[i];
+        std::size_t k = 0;
+        for (const std::u16string* T : {&D.ReZL, &D.ImZL, &D.Z0, &D.XL}) {
+            Tutte[i][k++] = std::string(T->begin(), T->end());
+        }
+    }
+    return Tutte;
+}
 
-const std::array<Numeri, 8> MiscelaLetta{{
-    {50, 0, 50, 0.3},
-    {100, 50, 50, 0.125},
-    {0, 0, 50, 2.25},
-    {75.5, -12.25, 300, 0.17},
-    {1e3, 2.5e2, 600, 0.4},
-    {22, 0, 50, 0.25},
-    {50, 0, 50, 0.3},
-    {0, 0, 50, 0.75},
-}};
+double Leggi(const std::string& T) {
+    double v = 0;
+    std::from_chars(T.data(), T.data() + T.size(), v);
+    return v;
+}
 
 void CalcoloLinea(benchmark::State& Stato) {
     std::size_t i = 0;
@@ -52,10 +58,13 @@ void CalcoloLinea(benchmark::State& Stato) {
 }
 
 void Pavimento(benchmark::State& Stato) {
+    const std::array<Voci, 8> Ascii = MiscelaAscii();
     std::size_t i = 0;
     std::array<char, 32> Testo{};
     while (Stato.KeepRunning()) {
-        const Numeri& N = MiscelaLetta[i];
+        struct {
+            double R, X, Z0, xl;
+        } const N{Leggi(Ascii[i][0]), Leggi(Ascii[i][1]), Leggi(Ascii[i][2]), Leggi(Ascii[i][3])};
         const double PiPrimo = 3.141592654;
         const double t = std::tan((2 * PiPrimo) * N.xl);
         const double rn = N.R / N.Z0;
@@ -75,7 +84,7 @@ void Pavimento(benchmark::State& Stato) {
             benchmark::DoNotOptimize(Fine);
         }
         benchmark::ClobberMemory();
-        i = (i + 1) % MiscelaLetta.size();
+        i = (i + 1) % Ascii.size();
     }
 }
 

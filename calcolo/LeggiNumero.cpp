@@ -1,5 +1,6 @@
 #include "LeggiNumero.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,16 @@ constexpr std::int64_t LimiteEsponente = 1'000'000'000;
 std::optional<double> LeggiNumero(std::u16string_view Testo) {
     const std::size_t n = Testo.size();
     std::size_t i = 0;
-    std::string Numero;  // the leading number in ASCII, sign left out
+    // The leading number in ASCII, sign left out: on the stack when short,
+    // as typed numbers are, in a string only for a very long entry.
+    std::array<char, 64> Corto;  // written before read
+    std::string Lungo;
+    char* Numero = Corto.data();
+    if (n + 2 > Corto.size()) {
+        Lungo.resize(n + 2);
+        Numero = Lungo.data();
+    }
+    std::size_t Lunghezza = 0;
 
     const bool Negativo = i < n && Testo[i] == u'-';
     if (i < n && Segno(Testo[i])) {
@@ -53,7 +63,7 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
         } else {
             break;
         }
-        Numero.push_back(static_cast<char>(c));
+        Numero[Lunghezza++] = static_cast<char>(c);
     }
     if (!Mantissa || !NonZero) {
         return 0.0;
@@ -69,10 +79,13 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
             ++j;
         }
         if (j < n && Cifra(Testo[j])) {
-            Numero += EspNegativo ? "e-" : "e";
+            Numero[Lunghezza++] = 'e';
+            if (EspNegativo) {
+                Numero[Lunghezza++] = '-';
+            }
             std::int64_t Esponente = 0;
             for (; j < n && Cifra(Testo[j]); ++j) {
-                Numero.push_back(static_cast<char>(Testo[j]));
+                Numero[Lunghezza++] = static_cast<char>(Testo[j]);
                 if (Esponente < LimiteEsponente) {
                     Esponente = Esponente * 10 + (Testo[j] - u'0');
                 }
@@ -82,7 +95,7 @@ std::optional<double> LeggiNumero(std::u16string_view Testo) {
     }
 
     double Valore = 0.0;
-    const auto Esito = std::from_chars(Numero.data(), Numero.data() + Numero.size(), Valore);
+    const auto Esito = std::from_chars(Numero, Numero + Lunghezza, Valore);
     if (Esito.ec == std::errc::result_out_of_range) {
         if (Ordine > 0) {
             return std::nullopt;  // beyond the largest double

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,6 +25,7 @@
 #include "Posizione.h"
 #include "Tratti.h"
 #include "calcolo/CalcoloLinea.h"
+#include "garvelo.xpm"
 
 namespace {
 
@@ -113,9 +115,10 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
 }  // namespace
 
 Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
-    Q_INIT_RESOURCE(garvelo);  // the icon lives in a static library
     setWindowTitle(QStringLiteral("Tevrano"));
-    setWindowIcon(QIcon(QStringLiteral(":/garvelo/garvelo.xpm")));
+    // From the picture compiled in: a file would have Qt load its image
+    // plug-ins to find a reader, which shows in the start-up time.
+    setWindowIcon(QIcon(QPixmap(garvelo)));
     setFont(FontDi(StileCarattere::Finestra));
     ColoriFissi(this);
     Colora(this, ColoreSfondo::Arancio);
@@ -203,6 +206,7 @@ bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
 
 void Form1::MenuRisultato(QLabel* Campo, QPoint Dove) {
     auto* Menu = new QMenu(this);
+    Menu->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // the desktop's look
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     // The fields are filled and emptied all together.
     const bool Vuoti = Campo->text().isEmpty();
@@ -232,6 +236,7 @@ QString Form1::TuttiIRisultati() const {
 void Form1::MostraMessaggio(const std::string& Testo) {
     QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("Garvelo"), QString::fromStdString(Testo),
                     QMessageBox::Ok, this);
+    Box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // the desktop's look
     Box.exec();
 }
 

@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "Avvio.h"
 #include "Prove.h"
-#include "Traduzioni.h"
 
 int main(int argc, char* argv[]) {
     QApplication Applicazione(argc, argv);
-    CaricaItaliano(Applicazione);  // as the program does
+    PreparaApplicazione(Applicazione);  // as the program does
     int Esito = 0;
     {
         ProvaDisegno Disegno;

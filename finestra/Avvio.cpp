@@ -1,0 +1,16 @@
+#include "Avvio.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QToolTip>
+
+#include "Caratteri.h"
+#include "Traduzioni.h"
+
+void PreparaApplicazione(QApplication& Applicazione) {
+    CaricaItaliano(Applicazione);
+    // The window's font before any widget is made, so that no font the
+    // window never shows is loaded at start; the hints keep the desktop's.
+    QToolTip::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QApplication::setFont(FontDi(StileCarattere::Finestra));
+}
