@@ -1,11 +1,17 @@
 #include "Avvio.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QToolTip>
 
 #include "Caratteri.h"
 #include "Traduzioni.h"
+
+std::thread CaricaConfigurazioneCaratteri() {
+    return std::thread([] { FcInit(); });
+}
 
 void PreparaApplicazione(QApplication& Applicazione) {
     CaricaItaliano(Applicazione);

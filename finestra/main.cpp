@@ -4,8 +4,10 @@
 #include "Form1.h"
 
 int main(int argc, char* argv[]) {
+    std::thread Caratteri = CaricaConfigurazioneCaratteri();
     QApplication Applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Garvelo"));
+    Caratteri.join();
     PreparaApplicazione(Applicazione);
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(GARVELO_ID));

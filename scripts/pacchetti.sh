@@ -21,9 +21,9 @@ installa_mancanti() {
         "${mancanti[@]}"
 }
 
-# What building the program needs: the compiler, CMake, Qt 6 Widgets, the
-# fonts the window asks for in their free stand-ins.
-PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev fonts-liberation)
+# What building the program needs: the compiler, CMake, Qt 6 Widgets and
+# fontconfig, the fonts the window asks for in their free stand-ins.
+PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev fonts-liberation)
 
 # What showing the window needs on top: Qt's display plug-ins for X11 and
 # Wayland desktops, and Qt's own texts in Italian.
