@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 #include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -283,8 +284,19 @@ void Form1::Reset() {
     // back, so that the memory a huge paste took is the system's again.
     malloc_trim(0);
 #endif
-    for (const char* Nome :
-         {"Label29", "Label30", "Label22", "Label37", "Label32", "Label33", "Label34", "Label38"}) {
-        ScriviRisultato(Cerca<QLabel>(Nome), {}, {});
+    // The results in the order the window has always emptied them: the real
+    // parts down the left column, then the imaginary ones down the right.
+    using calcolo::RisultatiLinea;
+    constexpr std::array OrdineRisultati{
+        &RisultatiLinea::ReZ, &RisultatiLinea::ReY, &RisultatiLinea::ReZn, &RisultatiLinea::ReYn,
+        &RisultatiLinea::ImZ, &RisultatiLinea::ImY, &RisultatiLinea::ImZn, &RisultatiLinea::ImYn};
+    static_assert(OrdineRisultati.size() == calcolo::CampiRisultato.size(),
+                  "Reset empties every result");
+    for (const auto Campo : OrdineRisultati) {
+        for (const Creato& C : Creati) {
+            if (C.Riga->Campo == Campo) {
+                ScriviRisultato(static_cast<QLabel*>(C.W), {}, {});
+            }
+        }
     }
 }

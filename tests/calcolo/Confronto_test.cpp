@@ -7,36 +7,24 @@
 #include <random>
 #include <string>
 
+#include "LineeCasuali.h"
 #include "calcolo/CalcoloLinea.h"
 
 namespace {
 
 using Complesso = std::complex<double>;
 
-std::u16string Testo(double v) {
-    const std::string s = std::to_string(v);  // enough digits for the test
-    return {s.begin(), s.end()};
-}
-
-double Letto(const std::u16string& s) { return std::stod(std::string(s.begin(), s.end())); }
-
 double ScartoRelativo(Complesso Ottenuto, Complesso Atteso) {
     return std::abs(Ottenuto - Atteso) / std::abs(Atteso);
 }
 
 TEST(ConfrontoComplesso, AgreesWithTheTextbookFormula) {
-    std::mt19937_64 Generatore(20261222);
-    std::uniform_real_distribution<double> Resistenza(0.0, 500.0);
-    std::uniform_real_distribution<double> Reattanza(-500.0, 500.0);
-    std::uniform_real_distribution<double> Caratteristica(10.0, 600.0);
-    std::uniform_real_distribution<double> Lunghezza(0.0, 3.0);
+    LineeCasuali Linee(20261222, {0.0, 500.0}, {-500.0, 500.0}, {10.0, 600.0}, {0.0, 3.0});
     const double PiPrimo = 3.141592654;
     const Complesso j(0.0, 1.0);
 
     for (int i = 0; i < 5000; ++i) {
-        const calcolo::DatiLinea Dati{Testo(Resistenza(Generatore)), Testo(Reattanza(Generatore)),
-                                      Testo(Caratteristica(Generatore)),
-                                      Testo(Lunghezza(Generatore))};
+        const calcolo::DatiLinea Dati = Linee.Prossima();
         const double Z0 = Letto(Dati.Z0);
         const Complesso ZL(Letto(Dati.ReZL), Letto(Dati.ImZL));
         const double t = std::tan(2.0 * PiPrimo * Letto(Dati.XL));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LineeCasuali.h"
 #include "Registro.h"
 #include "calcolo/CalcoloLinea.h"
 
@@ -177,17 +178,10 @@ void Gamma(const std::string& Riga, Complesso G) {
 }
 
 TEST(Letture, AgreeWithComplexArithmeticOverRandomLines) {
-    std::mt19937_64 Generatore(20261223);
-    std::uniform_real_distribution<double> Resistenza(0.5, 1000.0);
-    std::uniform_real_distribution<double> Reattanza(-1000.0, 1000.0);
-    std::uniform_real_distribution<double> Caratteristica(10.0, 600.0);
-    std::uniform_real_distribution<double> Lunghezza(0.0, 2.0);
+    LineeCasuali Linee(20261223, {0.5, 1000.0}, {-1000.0, 1000.0}, {10.0, 600.0}, {0.0, 2.0});
     int Provate = 0;
     for (int i = 0; i < 4000; ++i) {
-        const calcolo::DatiLinea D{U16(std::to_string(Resistenza(Generatore))),
-                                   U16(std::to_string(Reattanza(Generatore))),
-                                   U16(std::to_string(Caratteristica(Generatore))),
-                                   U16(std::to_string(Lunghezza(Generatore)))};
+        const calcolo::DatiLinea D = Linee.Prossima();
         std::int16_t Bandierina = 0;
         Registro Reg;
         const auto Esito = calcolo::CalcoloLinea(D, Bandierina, Reg.Mostra(), ",");
@@ -197,9 +191,6 @@ TEST(Letture, AgreeWithComplexArithmeticOverRandomLines) {
         ++Provate;
         const auto L = calcolo::CalcolaLetture(D, *Esito, ",");
         const auto& R = *Esito;
-        const auto Letto = [](const std::u16string& s) {
-            return std::stod(std::string(s.begin(), s.end()));
-        };
         const double Z0 = Letto(D.Z0);
         const Complesso ZL(Letto(D.ReZL), Letto(D.ImZL));
         const Complesso Z(R.ReZ.Valore, R.ImZ.Valore);
