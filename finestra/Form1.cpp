@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <array>
-#include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -23,8 +22,8 @@
 #include "Caratteri.h"
 #include "Colori.h"
 #include "Controlli.h"
+#include "CreaControllo.h"
 #include "Posizione.h"
-#include "Tratti.h"
 #include "calcolo/CalcoloLinea.h"
 #include "garvelo.xpm"
 
@@ -35,83 +34,8 @@ namespace {
 constexpr QSize AreaClient(630, 410);
 constexpr QPoint Posizione(1560 / TwipPerPixel, 2145 / TwipPerPixel);
 
-// What every entry takes, in the words of the entry messages.
-constexpr const char* FormaNumeri =
-    "Numeri con il punto decimale, anche in forma esponenziale: 1.23 , 1E-5 , 5E3";
-
 // Room for a desktop's frame and title bar until the real ones are known.
 constexpr QMargins CorniceStimata(8, 40, 8, 8);
-
-QRect Geometria(const Controllo& C) {
-    return {C.Left / TwipPerPixel, C.Top / TwipPerPixel, C.Width / TwipPerPixel,
-            C.Height / TwipPerPixel};
-}
-
-QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
-    auto* L = new QLabel(Genitore);
-    const bool Simbolo = C.Carattere == StileCarattere::Simbolo;
-    L->setText(Simbolo ? TestoSimbolo(C.Caption) : QString::fromUtf8(C.Caption));
-    L->setTextFormat(Qt::PlainText);
-    L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    L->setWordWrap(true);  // a caption too long for its box goes on a second line
-    if (C.Bordo) {
-        L->setFrameStyle(QFrame::Box | QFrame::Plain);
-        L->setLineWidth(1);
-    }
-    return L;
-}
-
-QWidget* Crea(const Controllo& C, QWidget* Genitore) {
-    QWidget* W = nullptr;
-    switch (C.Genere) {
-        case GenereControllo::Casella: {
-            auto* T = new QLineEdit(Genitore);
-            T->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            T->setMaxLength(std::numeric_limits<int>::max());
-            W = T;
-            break;
-        }
-        case GenereControllo::Pulsante:
-            W = new QPushButton(QString::fromUtf8(C.Caption), Genitore);
-            break;
-        case GenereControllo::Risultato: {
-            auto* L = NuovaEtichetta(C, Genitore);
-            L->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            L->setIndent(3);
-            // Selectable with the mouse for copying, yet outside the Tab order.
-            L->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            SegnaRisultato(L);
-            W = L;
-            break;
-        }
-        case GenereControllo::Etichetta:
-            W = NuovaEtichetta(C, Genitore);
-            break;
-        case GenereControllo::Linea:
-            W = new Segmento({C.Left / TwipPerPixel, C.Top / TwipPerPixel},
-                             {C.Width / TwipPerPixel, C.Height / TwipPerPixel}, Genitore);
-            break;
-        case GenereControllo::Rettangolo:
-            W = new Contorno(Geometria(C), Genitore);
-            break;
-    }
-    W->setObjectName(QString::fromLatin1(C.Nome));
-    if (C.Genere != GenereControllo::Linea) {
-        W->setGeometry(Geometria(C));
-    }
-    if (C.Carattere != StileCarattere::Nessuno) {
-        W->setFont(FontDi(C.Carattere));
-    }
-    if (C.Suggerimento != nullptr) {
-        W->setToolTip(QString::fromUtf8(C.Suggerimento) + QStringLiteral("\n") +
-                      QString::fromUtf8(FormaNumeri));
-    }
-    if (C.NomeAccessibile != nullptr) {
-        W->setAccessibleName(QString::fromUtf8(C.NomeAccessibile));
-    }
-    Colora(W, C.Sfondo);
-    return W;
-}
 
 }  // namespace
 
