@@ -2,12 +2,10 @@
 // standing-wave ratio and return loss, in double precision from the values
 // the window shows.
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "LeggiNumero.h"
+#include "ScriviNumero.h"
 #include "calcolo/CalcoloLinea.h"
 
 namespace calcolo {
@@ -15,36 +13,11 @@ namespace calcolo {
 namespace {
 
 constexpr double Gradi = 180.0 / 3.14159265358979323846;
-const std::string Meno = "\u2212";  // a true minus sign, as in print
 
 // Four significant digits, trailing zeros kept (6,990): plain for decimal
-// exponents -4 to 3, otherwise as 1,235E+05; 0 as 0, with no sign.
+// exponents -4 to 3, otherwise as 1,235E+05; a true minus sign, as in print.
 std::string Quattro(double v, std::string_view Separatore) {
-    if (v == 0) {
-        return "0";
-    }
-    std::array<char, 32> Buffer{};
-    const auto Fine =
-        std::to_chars(Buffer.begin(), Buffer.end(), std::abs(v), std::chars_format::scientific, 3)
-            .ptr;
-    const std::string Scientifico(Buffer.begin(), Fine);  // d.ddde±XX
-    const std::string Cifre = Scientifico.substr(0, 1) + Scientifico.substr(2, 3);
-    const int Esponente = std::atoi(Scientifico.c_str() + 6);
-    std::string Testo;
-    if (Esponente < -4 || Esponente > 3) {
-        Testo = Cifre.substr(0, 1) + std::string(Separatore) + Cifre.substr(1) + "E" +
-                (Esponente < 0 ? "-" : "+") + (std::abs(Esponente) < 10 ? "0" : "") +
-                std::to_string(std::abs(Esponente));
-    } else if (Esponente < 0) {
-        Testo = "0" + std::string(Separatore) + std::string(-Esponente - 1, '0') + Cifre;
-    } else {
-        const auto Intere = static_cast<std::size_t>(Esponente) + 1;
-        Testo = Cifre.substr(0, Intere);
-        if (Intere < Cifre.size()) {
-            Testo += std::string(Separatore) + Cifre.substr(Intere);
-        }
-    }
-    return (v < 0 ? Meno : "") + Testo;
+    return ScriviCifre(v, {4, true, 3, "\u2212"}, Separatore);
 }
 
 struct Complesso {

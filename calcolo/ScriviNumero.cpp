@@ -12,15 +12,14 @@ namespace calcolo {
 
 namespace {
 
-constexpr int CifreSignificative = 7;
 constexpr int OrdineMinimoPiano = -4;
-constexpr int OrdineMassimoPiano = 6;
+constexpr int CifreMassime = 17;  // all a double has
 
-// A result text in a buffer of its own: sign, seven digits, up to four zeros
-// and the exponent need at most 16 characters beside the separator.
+// A number's text in a buffer of its own: a sign, up to seventeen digits,
+// four zeros and the exponent need at most 32 bytes beside the separator.
 struct Corto {
     static constexpr std::size_t Riserva = 32;  // the longest separator it takes
-    std::array<char, 16 + Riserva> Dati;        // written before read
+    std::array<char, 32 + Riserva> Dati;        // written before read
     std::size_t Lunghezza = 0;
     Corto& operator+=(char c) {
         Dati[Lunghezza++] = c;
@@ -43,11 +42,9 @@ struct Corto {
 
 // The text itself, into a string or a buffer on the stack.
 template <typename Uscita>
-void Componi(Uscita& Testo, bool Negativo, std::string_view Cifre, int Ordine,
-             std::string_view Separatore) {
-    if (Negativo) {
-        Testo += '-';
-    }
+void Componi(Uscita& Testo, std::string_view Segno, std::string_view Cifre, int Ordine,
+             int OrdineMassimoPiano, std::string_view Separatore) {
+    Testo += Segno;
     if (Ordine >= OrdineMinimoPiano && Ordine <= OrdineMassimoPiano) {
         if (Ordine < 0) {
             Testo += '0';
@@ -84,53 +81,67 @@ void Componi(Uscita& Testo, bool Negativo, std::string_view Cifre, int Ordine,
     Testo.append(Esponente.data(), FineEsponente);
 }
 
-}  // namespace
-
-std::string ScriviNumero(float Valore, std::string_view Separatore) {
-    if (Valore == 0.0F) {
+// Float and double alike: a precision given to std::to_chars rounds the
+// exact value, so a float gives the digits of its value widened to double.
+template <typename Numero>
+std::string Scrivi(Numero Valore, const FormaNumero& Forma, std::string_view Separatore) {
+    if (Valore == 0) {
         return "0";  // negative zero too
     }
-    // Correctly rounded to seven digits from the exact value (the same as
-    // the value widened to double), so a carry such as 1.99999988 -> 2 is
-    // already in the exponent.
-    std::array<char, 32> Buffer;  // written before read
+    // Correctly rounded from the exact value, so a carry such as
+    // 1.99999988 -> 2 is already in the exponent.
+    std::array<char, 48> Buffer;  // written before read
+    const int Quante = std::clamp(Forma.Cifre, 1, CifreMassime);
     const auto Esito = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Valore,
-                                     std::chars_format::scientific, CifreSignificative - 1);
+                                     std::chars_format::scientific, Quante - 1);
     const std::string_view Scientifico(Buffer.data(),
                                        static_cast<std::size_t>(Esito.ptr - Buffer.data()));
     const bool Negativo = Scientifico.front() == '-';
-    // Always [-]d.dddddde±XX for a finite value.
+    // Always [-]d.ddde±XX for a finite value, the point only after a first
+    // digit that has others behind it.
     const std::size_t Inizio = Negativo ? 1 : 0;
-    const std::size_t PosE = Inizio + CifreSignificative + 1;
+    const std::size_t PosE = Inizio + static_cast<std::size_t>(Quante) + (Quante > 1 ? 1 : 0);
     if (Scientifico.size() <= PosE + 2 || Scientifico[PosE] != 'e') {
         return std::string(Scientifico);  // not finite: callers never pass one
     }
 
-    // The seven digits without the point, trailing zeros dropped.
-    std::array<char, CifreSignificative> Mantissa{};
+    // The digits without the point, trailing zeros dropped unless kept.
+    std::array<char, CifreMassime> Mantissa{};
     Mantissa[0] = Scientifico[Inizio];
-    std::copy_n(Scientifico.begin() + static_cast<std::ptrdiff_t>(Inizio) + 2,
-                CifreSignificative - 1, Mantissa.begin() + 1);
-    std::size_t Quante = Mantissa.size();
-    while (Quante > 1 && Mantissa[Quante - 1] == '0') {
-        --Quante;
+    std::copy_n(Scientifico.begin() + static_cast<std::ptrdiff_t>(Inizio) + 2, Quante - 1,
+                Mantissa.begin() + 1);
+    auto Lunghe = static_cast<std::size_t>(Quante);
+    while (!Forma.ZeriFinali && Lunghe > 1 && Mantissa[Lunghe - 1] == '0') {
+        --Lunghe;
     }
-    const std::string_view Cifre(Mantissa.data(), Quante);
-    // The exponent is written as e+07 or e-05.
+    const std::string_view Cifre(Mantissa.data(), Lunghe);
+    // The exponent is written as e+07, e-05 or e+100.
     int Ordine = 0;
     std::from_chars(Scientifico.data() + PosE + 2, Scientifico.data() + Scientifico.size(), Ordine);
     if (Scientifico[PosE + 1] == '-') {
         Ordine = -Ordine;
     }
 
-    if (Separatore.size() <= Corto::Riserva) {
+    const std::string_view Segno = Negativo ? Forma.Meno : std::string_view();
+    if (Separatore.size() <= Corto::Riserva && Segno.size() <= 4 &&
+        Forma.OrdineMassimoPiano <= 10) {
         Corto Testo;
-        Componi(Testo, Negativo, Cifre, Ordine, Separatore);
+        Componi(Testo, Segno, Cifre, Ordine, Forma.OrdineMassimoPiano, Separatore);
         return {Testo.Dati.data(), Testo.Lunghezza};
     }
     std::string Testo;
-    Componi(Testo, Negativo, Cifre, Ordine, Separatore);
+    Componi(Testo, Segno, Cifre, Ordine, Forma.OrdineMassimoPiano, Separatore);
     return Testo;
+}
+
+}  // namespace
+
+std::string ScriviNumero(float Valore, std::string_view Separatore) {
+    return Scrivi(Valore, {7, false, 6, "-"}, Separatore);
+}
+
+std::string ScriviCifre(double Valore, const FormaNumero& Forma, std::string_view Separatore) {
+    return Scrivi(Valore, Forma, Separatore);
 }
 
 }  // namespace calcolo
