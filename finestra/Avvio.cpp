@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QToolTip>
 
 #include "Caratteri.h"
@@ -17,6 +16,6 @@ void PreparaApplicazione(QApplication& Applicazione) {
     CaricaItaliano(Applicazione);
     // The window's font before any widget is made, so that no font the
     // window never shows is loaded at start; the hints keep the desktop's.
-    QToolTip::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QToolTip::setFont(FontDesktop());
     QApplication::setFont(FontDi(StileCarattere::Finestra));
 }

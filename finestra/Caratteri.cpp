@@ -63,6 +63,8 @@ QFont FontDi(StileCarattere Quale) {
     return F;
 }
 
+QFont FontDesktop() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont); }
+
 QString TestoSimbolo(const char* Caption) {
     QString Testo = QString::fromUtf8(Caption);
     if (!Famiglie().SymbolVero) {

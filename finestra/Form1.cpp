@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,7 +15,6 @@
 #include <malloc.h>
 #endif
 #include <string_view>
-#include <vector>
 
 #include "Accessibilita.h"
 #include "Caratteri.h"
@@ -52,13 +50,9 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     SecondoSguardo.setSingleShot(true);
     connect(&SecondoSguardo, &QTimer::timeout, this, &Form1::Posiziona);
 
-    std::vector<QWidget*> DaAlzare;
     for (const Controllo& C : Controlli()) {
         QWidget* W = Crea(C, this);
         Creati.push_back({&C, W});
-        if (C.Genere == GenereControllo::Casella || C.Genere == GenereControllo::Pulsante) {
-            DaAlzare.push_back(W);
-        }
         if (C.Genere == GenereControllo::Risultato) {
             W->installEventFilter(this);  // a double-click picks the whole number
             W->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -68,8 +62,11 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     }
     // Entries and buttons above any caption that overlaps them, so that a
     // click anywhere inside them reaches them.
-    for (QWidget* W : DaAlzare) {
-        W->raise();
+    for (const Creato& C : Creati) {
+        if (C.Riga->Genere == GenereControllo::Casella ||
+            C.Riga->Genere == GenereControllo::Pulsante) {
+            C.W->raise();
+        }
     }
 
     OrdinaFuoco();
@@ -131,7 +128,7 @@ bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
 
 void Form1::MenuRisultato(QLabel* Campo, QPoint Dove) {
     auto* Menu = new QMenu(this);
-    Menu->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // the desktop's look
+    Menu->setFont(FontDesktop());
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     // The fields are filled and emptied all together.
     const bool Vuoti = Campo->text().isEmpty();
@@ -161,7 +158,7 @@ QString Form1::TuttiIRisultati() const {
 void Form1::MostraMessaggio(const std::string& Testo) {
     QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("Garvelo"), QString::fromStdString(Testo),
                     QMessageBox::Ok, this);
-    Box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // the desktop's look
+    Box.setFont(FontDesktop());
     Box.exec();
 }
 
