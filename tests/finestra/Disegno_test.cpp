@@ -345,11 +345,15 @@ private:
     QPalette Prima;
 };
 
-// The part of a picture of the window that shows a control, and a margin.
-QImage Ritaglio(const QImage& Finestra, const QWidget* W, int Margine) {
+// The part of a picture of the window inside a rectangle given in pixels.
+QImage Ritaglio(const QImage& Finestra, const QRect& Dove) {
     const qreal d = Finestra.devicePixelRatio();
-    const QRectF Dove = QRectF(W->geometry().adjusted(-Margine, -Margine, Margine, Margine));
-    return Finestra.copy(QRectF(Dove.topLeft() * d, Dove.size() * d).toRect());
+    return Finestra.copy(QRectF(QPointF(Dove.topLeft()) * d, QSizeF(Dove.size()) * d).toRect());
+}
+
+// The part that shows a control, and a margin.
+QImage Ritaglio(const QImage& Finestra, const QWidget* W, int Margine) {
+    return Ritaglio(Finestra, W->geometry().adjusted(-Margine, -Margine, Margine, Margine));
 }
 
 }  // namespace
@@ -414,12 +418,10 @@ void ProvaDisegno::contornoComeLinee() {
     // The load's top edge near its left end, and its left edge at mid-height,
     // clear of the lines that meet it.
     const QPoint Angolo = Carico->geometry().topLeft();
-    const qreal d = Immagine.devicePixelRatio();
-    const auto Zona = [&](int x, int y, int w, int h) {
-        return Immagine.copy(QRectF(QPointF(x, y) * d, QSizeF(w, h) * d).toRect());
-    };
-    QCOMPARE(SpessoreTratto(Zona(Angolo.x() + 2, Angolo.y() - 3, 4, 7), true), Linea);
-    QCOMPARE(
-        SpessoreTratto(Zona(Angolo.x() - 3, Angolo.y() + Carico->height() / 2 - 2, 7, 4), false),
-        Linea);
+    QCOMPARE(SpessoreTratto(Ritaglio(Immagine, {Angolo.x() + 2, Angolo.y() - 3, 4, 7}), true),
+             Linea);
+    QCOMPARE(SpessoreTratto(
+                 Ritaglio(Immagine, {Angolo.x() - 3, Angolo.y() + Carico->height() / 2 - 2, 7, 4}),
+                 false),
+             Linea);
 }
