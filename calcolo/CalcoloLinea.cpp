@@ -18,15 +18,17 @@ namespace {
 // to π. The small difference shows in the last digits of some results.
 constexpr double PiPrimo = 3.141592654;
 
+// One of the four entries, as a member of DatiLinea.
+using MembroDati = std::u16string DatiLinea::*;
+
 struct Casella {
-    std::u16string DatiLinea::*Testo;
+    MembroDati Testo;
     std::string Frase;         // entry empty
     std::string Frase1;        // characters not allowed
     std::string TroppoGrande;  // beyond the double range
 };
 
-Casella Descrivi(std::u16string DatiLinea::*Testo, const std::string& Mancante,
-                 const std::string& Nome) {
+Casella Descrivi(MembroDati Testo, const std::string& Mancante, const std::string& Nome) {
     return {Testo, "Hai dimenticato di scrivere " + Mancante,
             "Errore di inserimento dati per " + Nome + Messaggi::FormatoNumeri,
             "Il numero scritto per " + Nome +

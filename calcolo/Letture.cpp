@@ -118,7 +118,7 @@ LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risulta
             DueForme("Yn(x)", Di(Risultati.ReYn, Risultati.ImYn), "", Separatore)};
 }
 
-const std::string& LetturaDi(const LettureLinea& Letture, Risultato RisultatiLinea::*Campo) {
+const std::string& LetturaDi(const LettureLinea& Letture, MembroRisultato Campo) {
     if (Campo == &RisultatiLinea::ReZ || Campo == &RisultatiLinea::ImZ) {
         return Letture.Z;
     }

@@ -27,9 +27,9 @@ struct Controllo {
     StileCarattere Carattere;
     ColoreSfondo Sfondo;
     bool Bordo;
-    const char* NomeAccessibile;  // entries and results: what a screen reader says
-    calcolo::Risultato calcolo::RisultatiLinea::*Campo;  // results: what they show
-    const char* Suggerimento;                            // entries: what to type, shown on hover
+    const char* NomeAccessibile;     // entries and results: what a screen reader says
+    calcolo::MembroRisultato Campo;  // results: what they show
+    const char* Suggerimento;        // entries: what to type, shown on hover
 };
 
 std::span<const Controllo> Controlli();

@@ -32,7 +32,7 @@ PACCHETTI_ESECUZIONE=(qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
 # What the tests need on top: GoogleTest, a comma-decimal locale for the
 # check that entries always take the point, the linters, the tools that make
 # and check the install tree and the Debian package (cpack asks file about
-# every file it packs); the benchmarks are built (not run) with the tests, so
-# they keep compiling.
+# every file it packs, hardening-check comes with devscripts); the benchmarks
+# are built (not run) with the tests, so they keep compiling.
 PACCHETTI_PROVE=(googletest libgtest-dev locales-all clang-format clang-tidy
-    dpkg-dev file lintian man-db desktop-file-utils appstream libbenchmark-dev libx11-dev)
+    dpkg-dev file lintian devscripts man-db desktop-file-utils appstream libbenchmark-dev libx11-dev)

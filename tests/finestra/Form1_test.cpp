@@ -31,6 +31,16 @@ void Scrivi(QWidget* Finestra, const QStringList& Testi) {
     }
 }
 
+// Makes the window the active one, as a click on its frame would.
+void Attiva(QWidget* Finestra) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    Finestra->activateWindow();
+#else
+    QApplication::setActiveWindow(Finestra);
+#endif
+    QVERIFY(QTest::qWaitForWindowActive(Finestra));
+}
+
 void Premi(QWidget* Finestra, const char* Pulsante) {
     QTest::mouseClick(Trova<QPushButton>(Finestra, Pulsante), Qt::LeftButton);
 }
@@ -178,7 +188,7 @@ void ProvaForm1::resetSuFinestraVuota() {
 }
 
 void ProvaForm1::ordineDelFuoco() {
-    QApplication::setActiveWindow(Finestra);
+    Attiva(Finestra);
     QTRY_COMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text1"));
     const char* const Ordine[] = {"Text5",    "Text3",    "Text4", "Command1",
                                   "Command3", "Command2", "Text1"};
@@ -436,7 +446,7 @@ void ProvaForm1::resetNonLasciaAnnulla() {
         QCOMPARE(T->text(), QString());
     }
     // The fresh boxes keep the focus order.
-    QApplication::setActiveWindow(Finestra);
+    Attiva(Finestra);
     Trova<QWidget>(Finestra, "Text1")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -457,7 +467,7 @@ void ProvaForm1::cliccoSullaStrisciaCoperta() {
     const QRect Sopra =
         T->geometry().intersected(Finestra->findChild<QWidget*>(Didascalia)->geometry());
     QVERIFY(!Sopra.isEmpty());  // the caption does reach into the box
-    QApplication::setActiveWindow(Finestra);
+    Attiva(Finestra);
     Trova<QWidget>(Finestra, "Text5")->setFocus();
     T->setText(QStringLiteral("123"));
     T->setCursorPosition(3);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the program the way a user gets it and checks what lands:
-#   verifica.sh albero BUILD ID   cmake --install into a scratch root
-#   verifica.sh deb BUILD ID      cpack's .deb: its control data, lintian, unpacked into a scratch root
+#   verifica.sh albero BUILD ID          cmake --install into a scratch root
+#   verifica.sh deb BUILD ID SOURCES     cpack's .deb: its control data, lintian, the hardening
+#                                        of the program, the same package from a second build
+#                                        of SOURCES elsewhere, unpacked into a scratch root
 # ID is the application id the desktop files are named after.
 set -euo pipefail
 modo=$1
@@ -9,6 +11,7 @@ build=$(realpath "$2")
 id=$3
 radice=$(mktemp -d)
 trap 'rm -rf "$radice"' EXIT
+cartella=$(dirname "$(realpath "$0")")
 
 case $modo in
 albero)
@@ -21,8 +24,23 @@ deb)
     pacchetto=$(ls "$uscita"/garvelo_*.deb)
     dipendenze=$(dpkg-deb -f "$pacchetto" Depends)
     echo "Depends: $dipendenze"
-    for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
-        grep -qw "$d" <<<"$dipendenze" || { echo "missing dependency $d"; exit 1; }
+    # The package names alone, one a line, without versions or alternatives.
+    nomi=$(tr ',|' '\n\n' <<<"$dipendenze" | awk '{ print $1 }')
+    # Every library the program loads comes with a package it depends on;
+    # the names differ between releases (libqt6core6, libqt6core6t64).
+    programma=$build/finestra/garvelo
+    mapfile -t librerie < <(objdump -p "$programma" | awk '$1 == "NEEDED" { print $2 }')
+    [ ${#librerie[@]} -gt 0 ] || { echo "the program needs no library?"; exit 1; }
+    for n in "${librerie[@]}"; do
+        l=$(ldd "$programma" | awk -v n="$n" '$1 == n { print $3 }')
+        [ -n "$l" ] || { echo "ldd does not find $n"; exit 1; }
+        # Files are known to dpkg by the path their package gave, before or after /usr merged.
+        d=$(dpkg -S "$(realpath "$l")" 2>/dev/null || dpkg -S "$l") || { echo "no package has $l"; exit 1; }
+        d=${d%%:*}
+        grep -qxF "$d" <<<"$nomi" || { echo "missing dependency $d, for $l"; exit 1; }
+    done
+    for d in qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
+        grep -qxF "$d" <<<"$nomi" || { echo "missing dependency $d"; exit 1; }
     done
     [ "$(dpkg-deb -f "$pacchetto" Package)" = garvelo ]
     grep -qw qt6-wayland <<<"$(dpkg-deb -f "$pacchetto" Recommends)" || { echo "qt6-wayland not recommended"; exit 1; }
@@ -30,9 +48,11 @@ deb)
     [ "$(dpkg-deb -f "$pacchetto" Description | wc -l)" -gt 3 ] || { echo "no long description"; exit 1; }
     lintian --fail-on error,warning --tag-display-limit 0 "$pacchetto"
     dpkg-deb -x "$pacchetto" "$radice"
+    "$cartella/indurimento.sh" "$radice/usr/bin/garvelo" "$build"
+    "$cartella/riproducibile.sh" "$4" "$build" "$pacchetto"
     ;;
 *)
-    echo "usage: verifica.sh albero|deb BUILD ID" >&2
+    echo "usage: verifica.sh albero BUILD ID | deb BUILD ID SOURCES" >&2
     exit 2
     ;;
 esac

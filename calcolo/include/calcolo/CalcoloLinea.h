@@ -35,10 +35,13 @@ struct RisultatiLinea {
     Risultato ReYn, ImYn;  // Yn(x) = Y(x)·Z0
 };
 
+// One of the eight, as a member of RisultatiLinea.
+using MembroRisultato = Risultato RisultatiLinea::*;
+
 // Every result with its name, in the order above: what callers and tests go
 // through rather than list the eight by hand.
 struct CampoRisultato {
-    Risultato RisultatiLinea::*Campo;
+    MembroRisultato Campo;
     const char* Nome;
 };
 inline constexpr std::array<CampoRisultato, 8> CampiRisultato{{
@@ -77,6 +80,6 @@ LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risulta
                             std::string_view Separatore = ".");
 
 // The reading that belongs beside a result field: Z for Re Z and Im Z, and so on.
-const std::string& LetturaDi(const LettureLinea& Letture, Risultato RisultatiLinea::*Campo);
+const std::string& LetturaDi(const LettureLinea& Letture, MembroRisultato Campo);
 
 }  // namespace calcolo
