@@ -18,7 +18,7 @@ double MiBResidenti() {
     std::ifstream Stato("/proc/self/status");
     std::string Riga;
     while (std::getline(Stato, Riga)) {
-        if (Riga.rfind("VmRSS:", 0) == 0) {
+        if (Riga.starts_with("VmRSS:")) {
             return std::stod(Riga.substr(6)) / 1024.0;
         }
     }

@@ -24,7 +24,7 @@ void ControlloCasellaTesto(const std::u16string& Q, const std::string& Frase,
     }
     // The bad characters themselves are never shown, so knowing that one
     // exists is enough.
-    if (!std::all_of(Q.begin(), Q.end(), Ammesso)) {
+    if (!std::ranges::all_of(Q, Ammesso)) {
         Mostra(Frase1);
         Bandierina = 1;
     }

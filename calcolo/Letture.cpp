@@ -3,6 +3,7 @@
 // the window shows.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "LeggiNumero.h"
 #include "ScriviNumero.h"
@@ -12,7 +13,7 @@ namespace calcolo {
 
 namespace {
 
-constexpr double Gradi = 180.0 / 3.14159265358979323846;
+constexpr double Gradi = 180.0 / std::numbers::pi;
 
 // Four significant digits, trailing zeros kept (6,990): plain for decimal
 // exponents -4 to 3, otherwise as 1,235E+05; a true minus sign, as in print.

@@ -26,8 +26,7 @@ struct Corto {
         return *this;
     }
     Corto& operator+=(std::string_view Pezzo) {
-        std::copy(Pezzo.begin(), Pezzo.end(),
-                  Dati.begin() + static_cast<std::ptrdiff_t>(Lunghezza));
+        std::ranges::copy(Pezzo, Dati.begin() + static_cast<std::ptrdiff_t>(Lunghezza));
         Lunghezza += Pezzo.size();
         return *this;
     }

@@ -2,13 +2,21 @@
 // designer's property list.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "calcolo/CalcoloLinea.h"
 
-enum class GenereControllo { Casella, Pulsante, Risultato, Etichetta, Linea, Rettangolo };
+enum class GenereControllo : std::uint8_t {
+    Casella,
+    Pulsante,
+    Risultato,
+    Etichetta,
+    Linea,
+    Rettangolo
+};
 
-enum class StileCarattere {
+enum class StileCarattere : std::uint8_t {
     Nessuno,   // lines and the rectangle
     Finestra,  // "MS Sans Serif" 8.25 bold, the window's own
     Piccolo,   // "MS Sans Serif" 8.25
@@ -17,7 +25,7 @@ enum class StileCarattere {
     Simbolo,   // "Symbol" 14.25
 };
 
-enum class ColoreSfondo { Trasparente, Bianco, Arancio, Oliva, GialloPallido };
+enum class ColoreSfondo : std::uint8_t { Trasparente, Bianco, Arancio, Oliva, GialloPallido };
 
 struct Controllo {
     const char* Nome;
