@@ -3,16 +3,37 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtGlobal>
+#include <algorithm>
+#include <chrono>
+
+#include "ConfiniTesto.h"
 
 namespace {
 
-constexpr const char* Marchio = "garvelo_risultato";
+// What each marked widget is to a screen reader; unmarked ones keep Qt's own.
+constexpr const char* Marchio = "garvelo_accessibile";
+enum class Genere : std::uint8_t { Nessuno, Finestra, Casella, Risultato, Parte, Avviso };
 
-// A label's own interface has no text and says its name for its value; this
-// one reads the value, like a read-only text, and keeps the quantity as name.
-class CampoAccessibile : public QAccessibleWidget, public QAccessibleTextInterface {
+// What all the interfaces made here have in common, to tell them from Qt's.
+class Nostra {
 public:
-    explicit CampoAccessibile(QLabel* Campo) : QAccessibleWidget(Campo, QAccessible::StaticText) {}
+    Nostra() = default;
+    Nostra(const Nostra&) = delete;
+    Nostra& operator=(const Nostra&) = delete;
+    Nostra(Nostra&&) = delete;
+    Nostra& operator=(Nostra&&) = delete;
+    virtual ~Nostra() = default;
+};
+
+// A text of one line, as the entries and the result fields show it. Its
+// pieces come from PezzoDiTesto, its character extents from where the text
+// is drawn, so that a screen reader can read it, place it and move in it.
+class TestoAccessibile : public QAccessibleWidget, public QAccessibleTextInterface, public Nostra {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType Tipo) override {
         if (Tipo == QAccessible::TextInterface) {
@@ -21,13 +42,172 @@ public:
         return QAccessibleWidget::interface_cast(Tipo);
     }
 
+    QString textBeforeOffset(int Offset, QAccessible::TextBoundaryType Confine, int* Inizio,
+                             int* Fine) const override {
+        return PezzoDiTesto(Testo(), Offset, cursorPosition(), Confine, VersoPezzo::Prima, Inizio,
+                            Fine);
+    }
+    QString textAtOffset(int Offset, QAccessible::TextBoundaryType Confine, int* Inizio,
+                         int* Fine) const override {
+        return PezzoDiTesto(Testo(), Offset, cursorPosition(), Confine, VersoPezzo::In, Inizio,
+                            Fine);
+    }
+    QString textAfterOffset(int Offset, QAccessible::TextBoundaryType Confine, int* Inizio,
+                            int* Fine) const override {
+        return PezzoDiTesto(Testo(), Offset, cursorPosition(), Confine, VersoPezzo::Dopo, Inizio,
+                            Fine);
+    }
+
+    QString text(int Inizio, int Fine) const override {
+        const QString T = Testo();
+        const qsizetype Da = std::clamp<qsizetype>(Inizio, 0, T.size());
+        const qsizetype A = Fine < 0 ? T.size() : std::clamp<qsizetype>(Fine, Da, T.size());
+        return T.mid(Da, A - Da);
+    }
+    int characterCount() const override { return static_cast<int>(Testo().size()); }
+
+    QRect characterRect(int Pos) const override {
+        if (Pos < 0 || Pos >= characterCount()) {
+            return {};
+        }
+        const QRect R = Riga();
+        const int Da = XDi(Pos);
+        const QRect Locale(Da, R.top(), XDi(Pos + 1) - Da, R.height());
+        return {widget()->mapToGlobal(Locale.topLeft()), Locale.size()};
+    }
+    int offsetAtPoint(const QPoint& Punto) const override {
+        const QPoint P = widget()->mapFromGlobal(Punto);
+        const int N = characterCount();
+        if (N == 0 || !Riga().contains(P) || P.x() < XDi(0) || P.x() >= XDi(N)) {
+            return -1;
+        }
+        // The last character that starts at or left of the point.
+        int Basso = 0;
+        int Alto = N - 1;
+        while (Basso < Alto) {
+            const int Mezzo = (Basso + Alto + 1) / 2;
+            if (XDi(Mezzo) <= P.x()) {
+                Basso = Mezzo;
+            } else {
+                Alto = Mezzo - 1;
+            }
+        }
+        return Basso;
+    }
+    // One run without attributes over the whole text: a screen reader that
+    // reads by runs then reads all of it.
+    QString attributes(int /*Pos*/, int* Inizio, int* Fine) const override {
+        *Inizio = 0;
+        *Fine = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString Testo() const = 0;
+    // Where character Pos starts, across the widget (Pos == length: where
+    // the text ends), and the band the line takes.
+    virtual int XDi(int Pos) const = 0;
+    virtual QRect Riga() const = 0;
+};
+
+// An entry: Qt's own interface for line edits, but for the pieces of text.
+class CasellaAccessibile : public TestoAccessibile, public QAccessibleEditableTextInterface {
+public:
+    explicit CasellaAccessibile(QLineEdit* C) : TestoAccessibile(C, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType Tipo) override {
+        if (Tipo == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return TestoAccessibile::interface_cast(Tipo);
+    }
+
+    QString text(QAccessible::Text Quale) const override {
+        return Quale == QAccessible::Value ? C()->text() : QAccessibleWidget::text(Quale);
+    }
+    using TestoAccessibile::text;
+    void setText(QAccessible::Text Quale, const QString& Testo) override {
+        if (Quale == QAccessible::Value) {
+            C()->setText(Testo);
+        } else {
+            QAccessibleWidget::setText(Quale, Testo);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State Stato = QAccessibleWidget::state();
+        Stato.editable = !C()->isReadOnly();
+        Stato.readOnly = C()->isReadOnly();
+        Stato.selectableText = true;
+        return Stato;
+    }
+
+    void selection(int Indice, int* Inizio, int* Fine) const override {
+        *Inizio = 0;
+        *Fine = 0;
+        if (Indice == 0 && C()->hasSelectedText()) {
+            *Inizio = C()->selectionStart();
+            *Fine = *Inizio + C()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return C()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int Inizio, int Fine) override { setSelection(0, Inizio, Fine); }
+    void removeSelection(int /*Indice*/) override { C()->deselect(); }
+    void setSelection(int /*Indice*/, int Inizio, int Fine) override {
+        C()->setSelection(Inizio, Fine - Inizio);
+    }
+    int cursorPosition() const override { return C()->cursorPosition(); }
+    void setCursorPosition(int Pos) override { C()->setCursorPosition(Pos); }
+    void scrollToSubstring(int Inizio, int /*Fine*/) override { C()->setCursorPosition(Inizio); }
+
+    void deleteText(int Inizio, int Fine) override { replaceText(Inizio, Fine, {}); }
+    void insertText(int Pos, const QString& Testo) override { replaceText(Pos, Pos, Testo); }
+    void replaceText(int Inizio, int Fine, const QString& Testo) override {
+        const QString Prima = C()->text();
+        const qsizetype Da = std::clamp<qsizetype>(Inizio, 0, Prima.size());
+        const qsizetype A = std::clamp<qsizetype>(Fine, Da, Prima.size());
+        C()->setText(Prima.left(Da) + Testo + Prima.mid(A));
+        C()->setCursorPosition(static_cast<int>(Da + Testo.size()));
+    }
+
+protected:
+    QString Testo() const override { return C()->displayText(); }
+    // From the caret, the one place a line edit tells, by the advances of
+    // what lies between.
+    int XDi(int Pos) const override {
+        const QRect Cursore = C()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int Qui = C()->cursorPosition();
+        const QString T = Testo();
+        const QFontMetrics M = C()->fontMetrics();
+        const int X = Cursore.center().x();
+        return Pos >= Qui ? X + M.horizontalAdvance(T.mid(Qui, Pos - Qui))
+                          : X - M.horizontalAdvance(T.mid(Pos, Qui - Pos));
+    }
+    QRect Riga() const override {
+        const QRect Cursore = C()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return {0, Cursore.top(), C()->width(), Cursore.height()};
+    }
+
+private:
+    QLineEdit* C() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A result field: read-only text whose value is the number on show, named by
+// its quantity; the readings are its description. A label's own interface
+// has no text and says its name for its value, so a screen reader reading
+// the window would hear each quantity twice and no number.
+class CampoAccessibile : public TestoAccessibile {
+public:
+    explicit CampoAccessibile(QLabel* Campo) : TestoAccessibile(Campo, QAccessible::EditableText) {}
+
     QString text(QAccessible::Text Quale) const override {
         return Quale == QAccessible::Value ? Campo()->text() : QAccessibleWidget::text(Quale);
     }
+    using TestoAccessibile::text;
 
     QAccessible::State state() const override {
         QAccessible::State Stato = QAccessibleWidget::state();
         Stato.readOnly = true;
+        Stato.editable = false;
         Stato.selectableText = true;
         return Stato;
     }
@@ -48,41 +228,101 @@ public:
     }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*Posizione*/) override {}
-    QString text(int Inizio, int Fine) const override {
-        return Campo()->text().mid(Inizio, Fine - Inizio);
-    }
-    int characterCount() const override { return static_cast<int>(Campo()->text().size()); }
-    QRect characterRect(int /*Posizione*/) const override { return {}; }
-    int offsetAtPoint(const QPoint& /*Punto*/) const override { return -1; }
     void scrollToSubstring(int /*Inizio*/, int /*Fine*/) override {}
-    QString attributes(int Posizione, int* Inizio, int* Fine) const override {
-        *Inizio = Posizione;
-        *Fine = Posizione;
-        return {};
+
+protected:
+    QString Testo() const override { return Campo()->text(); }
+    // One line, right-aligned inside the frame and the indent.
+    int XDi(int Pos) const override {
+        const QFontMetrics M = Campo()->fontMetrics();
+        const QString T = Testo();
+        const int Destra = Campo()->contentsRect().right() + 1 - std::max(Campo()->indent(), 0);
+        return Destra - M.horizontalAdvance(T) + M.horizontalAdvance(T.left(Pos));
+    }
+    QRect Riga() const override {
+        const int Altezza = Campo()->fontMetrics().height();
+        return {0, (Campo()->height() - Altezza) / 2, Campo()->width(), Altezza};
     }
 
 private:
     QLabel* Campo() const { return static_cast<QLabel*>(widget()); }
 };
 
+// The window: a frame with its title, which a screen reader finds as the
+// active window and names, rather than an anonymous filler.
+class FinestraAccessibile : public QAccessibleWidget, public Nostra {
+public:
+    explicit FinestraAccessibile(QWidget* W) : QAccessibleWidget(W, QAccessible::Window) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State Stato = QAccessibleWidget::state();
+        Stato.active = widget()->isActiveWindow();
+        return Stato;
+    }
+};
+
+// A drawn piece of a caption that another label reads whole (the subscript
+// L of Re(ZL), say): not there for a screen reader.
+class ParteAccessibile : public QAccessibleWidget, public Nostra {
+public:
+    explicit ParteAccessibile(QWidget* W) : QAccessibleWidget(W, QAccessible::StaticText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State Stato = QAccessibleWidget::state();
+        Stato.invisible = true;
+        return Stato;
+    }
+};
+
+// What Annuncia says, before Qt 6.8: a notification whose appearing Orca speaks.
+class AvvisoAccessibile : public QAccessibleWidget, public Nostra {
+public:
+    explicit AvvisoAccessibile(QWidget* W) : QAccessibleWidget(W, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* Fabbrica(const QString& /*Classe*/, QObject* Oggetto) {
-    auto* Campo = qobject_cast<QLabel*>(Oggetto);
-    if (Campo != nullptr && Campo->property(Marchio).toBool()) {
-        return new CampoAccessibile(Campo);
+    auto* W = qobject_cast<QWidget*>(Oggetto);
+    if (W == nullptr) {
+        return nullptr;
+    }
+    switch (static_cast<Genere>(W->property(Marchio).toInt())) {
+        case Genere::Finestra:
+            return new FinestraAccessibile(W);
+        case Genere::Casella:
+            return new CasellaAccessibile(static_cast<QLineEdit*>(W));
+        case Genere::Risultato:
+            return new CampoAccessibile(static_cast<QLabel*>(W));
+        case Genere::Parte:
+            return new ParteAccessibile(W);
+        case Genere::Avviso:
+            return new AvvisoAccessibile(W);
+        case Genere::Nessuno:
+            break;
     }
     return nullptr;
 }
 
-}  // namespace
-
-void SegnaRisultato(QLabel* Campo) {
+void Segna(QWidget* W, Genere Quale) {
     static const bool Installata = [] {
         QAccessible::installFactory(Fabbrica);
         return true;
     }();
     (void)Installata;
-    Campo->setProperty(Marchio, true);
+    W->setProperty(Marchio, static_cast<int>(Quale));
+    // With a screen reader listening, Qt makes a widget's interface as soon
+    // as the widget is made, before it could be marked: make it anew.
+    QAccessibleInterface* Fatta = QAccessible::queryAccessibleInterface(W);
+    if (Fatta != nullptr && dynamic_cast<Nostra*>(Fatta) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Fatta));
+    }
 }
+
+}  // namespace
+
+void SegnaFinestra(QWidget* Finestra) { Segna(Finestra, Genere::Finestra); }
+void SegnaCasella(QLineEdit* Casella) { Segna(Casella, Genere::Casella); }
+void SegnaRisultato(QLabel* Campo) { Segna(Campo, Genere::Risultato); }
+void SegnaParte(QLabel* Parte) { Segna(Parte, Genere::Parte); }
 
 void ScriviRisultato(QLabel* Campo, const QString& Testo, const QString& Lettura) {
     const QString Prima = Campo->text();
@@ -93,4 +333,29 @@ void ScriviRisultato(QLabel* Campo, const QString& Testo, const QString& Lettura
         QAccessibleTextUpdateEvent Evento(Campo, 0, Prima, Testo);
         QAccessible::updateAccessibility(&Evento);
     }
+}
+
+void Annuncia(QWidget* Fonte, const QString& Messaggio) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent Evento(Fonte, Messaggio);
+    QAccessible::updateAccessibility(&Evento);
+#else
+    // Before Qt 6.8 there is no announcement, and a changed description
+    // reaches Orca without its text. A notification that appears is spoken:
+    // an empty pixel in the window's corner, shown for a moment.
+    QWidget* Finestra = Fonte->window();
+    auto* Avviso =
+        Finestra->findChild<QWidget*>(QStringLiteral("Avviso"), Qt::FindDirectChildrenOnly);
+    if (Avviso == nullptr) {
+        Avviso = new QWidget(Finestra);
+        Avviso->setObjectName(QStringLiteral("Avviso"));
+        Avviso->setGeometry(0, 0, 1, 1);
+        Avviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Segna(Avviso, Genere::Avviso);
+    }
+    Avviso->hide();
+    Avviso->setAccessibleName(Messaggio);
+    Avviso->show();
+    QTimer::singleShot(std::chrono::seconds(2), Avviso, &QWidget::hide);
+#endif
 }

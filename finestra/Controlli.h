@@ -35,7 +35,9 @@ struct Controllo {
     StileCarattere Carattere;
     ColoreSfondo Sfondo;
     bool Bordo;
-    const char* NomeAccessibile;     // entries and results: what a screen reader says
+    // Entries, results and captions: what a screen reader says; "" for a
+    // drawn piece of a caption that its caption says whole.
+    const char* NomeAccessibile;
     calcolo::MembroRisultato Campo;  // results: what they show
     const char* Suggerimento;        // entries: what to type, shown on hover
 };

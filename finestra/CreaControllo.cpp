@@ -44,6 +44,7 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
             auto* T = new QLineEdit(Genitore);
             T->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             T->setMaxLength(std::numeric_limits<int>::max());
+            SegnaCasella(T);
             W = T;
             break;
         }
@@ -82,7 +83,9 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
         W->setToolTip(QString::fromUtf8(C.Suggerimento) + QStringLiteral("\n") +
                       QString::fromUtf8(FormaNumeri));
     }
-    if (C.NomeAccessibile != nullptr) {
+    if (C.NomeAccessibile != nullptr && *C.NomeAccessibile == '\0') {
+        SegnaParte(static_cast<QLabel*>(W));
+    } else if (C.NomeAccessibile != nullptr) {
         W->setAccessibleName(QString::fromUtf8(C.NomeAccessibile));
     }
     Colora(W, C.Sfondo);

@@ -39,6 +39,7 @@ constexpr QMargins CorniceStimata(8, 40, 8, 8);
 
 Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     setWindowTitle(QStringLiteral("Tevrano"));
+    SegnaFinestra(this);
     // From the picture compiled in: a file would have Qt load its image
     // plug-ins to find a reader, which shows in the start-up time.
     setWindowIcon(QIcon(QPixmap(garvelo)));
@@ -181,6 +182,8 @@ void Form1::Calcola() {
                             QString::fromStdString(calcolo::LetturaDi(Letture, Campo)));
         }
     }
+    // A screen-reader user at "Calcola" sees nothing change; say it.
+    Annuncia(Cerca<QWidget>("Command1"), QStringLiteral("Risultati calcolati."));
 }
 
 void Form1::Reset() {
