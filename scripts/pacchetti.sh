@@ -29,6 +29,11 @@ PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev font
 # Wayland desktops, and Qt's own texts in Italian.
 PACCHETTI_ESECUZIONE=(qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
 
+# What listening to the window with a screen reader needs: a virtual display
+# with a window manager, keys sent to it, the session and accessibility buses,
+# Orca itself and the Italian settings it speaks in.
+PACCHETTI_ORCA=(xvfb xdotool openbox orca at-spi2-core dbus locales-all)
+
 # What the tests need on top: GoogleTest, a comma-decimal locale for the
 # check that entries always take the point, the linters, the tools that make
 # and check the install tree and the Debian package (cpack asks file about

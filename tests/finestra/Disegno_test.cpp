@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Contrasto.h"
+#include "Controlli.h"
 #include "Form1.h"
 #include "Lettura.h"
 #include "Prove.h"
@@ -58,13 +59,13 @@ const Atteso Tabella[] = {
     {"Label34",  "QLabel",      6000, 4320, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Im(Zn(x))"},
     {"Label37",  "QLabel",      2040, 4920, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Re(Yn(x))"},
     {"Label38",  "QLabel",      6000, 4920, 1815,  255, "",                Sans, 8.25,  true,  Bianco,  true,  "Im(Yn(x))"},
-    {"Label1",   "QLabel",         0, 1440,  975,  495, "Re(Z )",          Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label1",   "QLabel",         0, 1440,  975,  495, "Re(Z )",          Sans, 13.5,  false, Nessuno, false, "Re(ZL)"},
     {"Label8",   "QLabel",       600, 1680,  255,  255, " L",              Sans, 8.25,  false, Nessuno, false, ""},
-    {"Label10",  "QLabel",      3120, 1440,  975,  495, "Im(Z )",          Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label10",  "QLabel",      3120, 1440,  975,  495, "Im(Z )",          Sans, 13.5,  false, Nessuno, false, "Im(ZL)"},
     {"Label11",  "QLabel",      3720, 1680,  255,  255, "L",               Sans, 8.25,  false, Nessuno, false, ""},
-    {"Label2",   "QLabel",      6720, 1440,  375,  495, "Z",               Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label2",   "QLabel",      6720, 1440,  375,  495, "Z",               Sans, 13.5,  false, Nessuno, false, "Z0"},
     {"Label9",   "QLabel",      6960, 1680,  255,  255, "0",               Sans, 8.25,  false, Nessuno, false, ""},
-    {"Label3",   "QLabel",      3600, 2040,  735,  375, "x /",             Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label3",   "QLabel",      3600, 2040,  735,  375, "x /",             Sans, 13.5,  false, Nessuno, false, "x/λ"},
     {"Label17",  "QLabel",      3960, 2040,  255,  375, "l",               Sym,  14.25, false, Nessuno, false, ""},
     {"Label13",  "QLabel",       240, 2520, 1095,  375, "Risultati:",      Sans, 13.5,  false, Nessuno, false, ""},
     {"Label27",  "QLabel",      1440, 2520, 6375,  375, "Inserire le Z in ohm; i decimali separati dal punto!", Sans, 13.5, false, Nessuno, false, ""},
@@ -78,13 +79,13 @@ const Atteso Tabella[] = {
     {"Label40",  "QLabel",      4560, 4920, 1335,  375, "Im(Yn(x))",       Sans, 9.75,  true,  Nessuno, false, ""},
     {"Label42",  "QLabel",      1320, 5640, 2535,  375, "Zn(x)=Z(x) / Zo ; Yn(x)=Y(x) * Zo", Sans, 8.25, false, Oliva, true, ""},
     {"Label41",  "QLabel",      5520, 5640, 1935,  375, nullptr,           Sans, 8.25,  true,  Giallo,  true,  ""},
-    {"Label12",  "QLabel",       120,  120, 2295,  735, "l =       300 /", Sym,  14.25, false, Arancio, false, ""},
+    {"Label12",  "QLabel",       120,  120, 2295,  735, "l =       300 /", Sym,  14.25, false, Arancio, false, "λ [m] = k* 300 / f [MHz]"},
     {"Label14",  "QLabel",       600,  240,  375,  255, "k*",              Sans, 9.75,  true,  Arancio, false, ""},
     {"Label15",  "QLabel",      1680,  240,  135,  375, "f",               Sans, 13.5,  false, Arancio, false, ""},
     {"Label16",  "QLabel",      1800,  480,  615,  255, "[MHz]",           Sans, 8.25,  true,  Arancio, false, ""},
     {"Label23",  "QLabel",       240,  480,  255,  255, "[m]",             Sans, 8.25,  false, Arancio, false, ""},
     {"Label26",  "QLabel",      7560,  120, 1095,  495, "k=0.66 circa     c=3x10E8 m/s", Sans, 8.25, false, Nessuno, false, ""},
-    {"Label5",   "QLabel",      6240,  360,  375,  375, " Z",              Sans, 13.5,  false, Nessuno, false, ""},
+    {"Label5",   "QLabel",      6240,  360,  375,  375, " Z",              Sans, 13.5,  false, Nessuno, false, "ZL"},
     {"Label6",   "QLabel",      6600,  600,  255,  255, "L",               Sans, 8.25,  false, Nessuno, false, ""},
     {"Label7",   "QLabel",      3960,  360,  615,  375, "Z(x)",            Sans, 13.5,  false, Nessuno, false, ""},
     {"Label4",   "QLabel",      4920, 1080,  375,  255, "  X",             Sans, 8.25,  true,  Nessuno, false, ""},
@@ -377,8 +378,9 @@ void ProvaDisegno::contrasto() {
     QVERIFY(!Trova<QLabel>(F.get(), "Label29")->text().isEmpty());
 
     const QImage Immagine = F->grab().toImage();
-    for (auto* W : F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const auto* L = qobject_cast<QLabel*>(W);
+    for (const Controllo& C : Controlli()) {
+        const auto* W = Trova<QWidget>(F.get(), C.Nome);
+        const auto* L = qobject_cast<const QLabel*>(W);
         const bool Tratto = W->inherits("Segmento") || W->inherits("Contorno");
         if (L != nullptr && L->text().trimmed().isEmpty()) {
             continue;

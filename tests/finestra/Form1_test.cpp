@@ -231,7 +231,7 @@ QStringList LettiDalloScreenReader(const QWidget* Finestra) {
         const QString Valore = Campo->text(QAccessible::Value);
         const QAccessibleTextInterface* Testo = Campo->textInterface();
         if (Testo->text(0, Testo->characterCount()) != Valore || !Campo->state().readOnly ||
-            Campo->role() != QAccessible::StaticText) {
+            Campo->role() != QAccessible::EditableText) {
             Letti << QStringLiteral("%1 reads apart from its value").arg(QLatin1String(Nome));
             continue;
         }

@@ -53,6 +53,26 @@ private:
     class Form1* Finestra = nullptr;
 };
 
+// What a screen reader gets from the window, and that whatever it asks of a
+// text gets an answer.
+class ProvaAccessibilita : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pezziDiTesto_data();
+    void pezziDiTesto();
+    void ogniRichiestaRisponde_data();
+    void ogniRichiestaRisponde();
+    void estensioniDeiCaratteri_data();
+    void estensioniDeiCaratteri();
+    void esposizione();
+    void annuncioDopoCalcola();
+
+private:
+    class Form1* Finestra = nullptr;
+};
+
 // Where the window opens on screens of every size and scale.
 class ProvaPosizione : public QObject {
     Q_OBJECT

@@ -17,6 +17,10 @@ int main(int argc, char* argv[]) {
         Esito |= QTest::qExec(&Comportamento, argc, argv);
     }
     {
+        ProvaAccessibilita Accessibilita;
+        Esito |= QTest::qExec(&Accessibilita, argc, argv);
+    }
+    {
         ProvaPosizione Posizione;
         Esito |= QTest::qExec(&Posizione, argc, argv);
     }

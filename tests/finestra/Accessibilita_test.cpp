@@ -1,0 +1,370 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "CatturaMessaggi.h"
+#include "Form1.h"
+#include "Lettura.h"
+#include "Prove.h"
+
+namespace {
+
+// Ends the test program if what it guards has not returned in time: a
+// request that loops for ever then fails the run instead of hanging it.
+class Sentinella {
+public:
+    explicit Sentinella(QByteArray Cosa) : Cosa(std::move(Cosa)), Guardia([this] { Veglia(); }) {}
+    Sentinella(const Sentinella&) = delete;
+    Sentinella& operator=(const Sentinella&) = delete;
+    Sentinella(Sentinella&&) = delete;
+    Sentinella& operator=(Sentinella&&) = delete;
+    ~Sentinella() {
+        {
+            const std::lock_guard Chiave(Mutex);
+            Finito = true;
+        }
+        Segnale.notify_one();
+        Guardia.join();
+    }
+
+private:
+    void Veglia() {
+        std::unique_lock Chiave(Mutex);
+        if (!Segnale.wait_for(Chiave, std::chrono::seconds(30), [this] { return Finito; })) {
+            std::fprintf(stderr, "FAIL: no answer in 30 s: %s\n", Cosa.constData());
+            std::_Exit(3);
+        }
+    }
+    QByteArray Cosa;
+    std::mutex Mutex;
+    std::condition_variable Segnale;
+    bool Finito = false;
+    std::thread Guardia;
+};
+
+QAccessibleInterface* Interfaccia(QWidget* Finestra, const char* Nome) {
+    return QAccessible::queryAccessibleInterface(Trova<QWidget>(Finestra, Nome));
+}
+
+using Confine = QAccessible::TextBoundaryType;
+enum class Verso { Prima, In, Dopo };
+
+QString Chiedi(QAccessibleTextInterface* T, Verso V, int Offset, Confine C, int* Inizio,
+               int* Fine) {
+    switch (V) {
+        case Verso::Prima:
+            return T->textBeforeOffset(Offset, C, Inizio, Fine);
+        case Verso::In:
+            return T->textAtOffset(Offset, C, Inizio, Fine);
+        case Verso::Dopo:
+            break;
+    }
+    return T->textAfterOffset(Offset, C, Inizio, Fine);
+}
+
+// Puts a text in an entry or a result field, as typing or Calcola would.
+void Metti(QWidget* W, const QString& Testo, int Cursore) {
+    if (auto* T = qobject_cast<QLineEdit*>(W)) {
+        T->setText(Testo);
+        T->setCursorPosition(Cursore);
+    } else {
+        static_cast<QLabel*>(W)->setText(Testo);
+    }
+    W->repaint();  // a line edit places its text as it paints
+}
+
+const char* const Controlli[] = {"Text1", "Label29"};
+
+}  // namespace
+
+void ProvaAccessibilita::init() {
+    Finestra = new Form1;
+    Finestra->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Finestra));
+}
+
+void ProvaAccessibilita::cleanup() {
+    delete Finestra;
+    Finestra = nullptr;
+}
+
+void ProvaAccessibilita::pezziDiTesto_data() {
+    QTest::addColumn<QString>("Testo");
+    QTest::addColumn<int>("Cursore");  // in an entry; a result field has its caret at 0
+    QTest::addColumn<int>("Direzione");
+    QTest::addColumn<int>("Offset");
+    QTest::addColumn<int>("TipoConfine");
+    QTest::addColumn<QString>("Atteso");
+    QTest::addColumn<int>("Inizio");
+    QTest::addColumn<int>("Fine");
+    const QString T = QStringLiteral("12.5 ohm");
+    const auto Riga = [&](const char* Nome, int V, int Offset, Confine C, const char* Atteso,
+                          int Inizio, int Fine) {
+        QTest::newRow(Nome) << T << 0 << V << Offset << static_cast<int>(C)
+                            << QString::fromLatin1(Atteso) << Inizio << Fine;
+    };
+    constexpr int Prima = static_cast<int>(Verso::Prima);
+    constexpr int In = static_cast<int>(Verso::In);
+    constexpr int Dopo = static_cast<int>(Verso::Dopo);
+    Riga("word at 0", In, 0, QAccessible::WordBoundary, "12.5", 0, 4);
+    Riga("word inside", In, 2, QAccessible::WordBoundary, "12.5", 0, 4);
+    Riga("word at the end", In, 8, QAccessible::WordBoundary, "ohm", 5, 8);
+    Riga("word beyond the end", In, 1000, QAccessible::WordBoundary, "ohm", 5, 8);
+    Riga("word at the caret", In, -1, QAccessible::WordBoundary, "12.5", 0, 4);
+    Riga("word before", Prima, 5, QAccessible::WordBoundary, " ", 4, 5);
+    Riga("no word before the first", Prima, 1, QAccessible::WordBoundary, "", 0, 0);
+    Riga("word after", Dopo, 0, QAccessible::WordBoundary, " ", 4, 5);
+    Riga("no word after the last", Dopo, 6, QAccessible::WordBoundary, "", 8, 8);
+    Riga("character", In, 2, QAccessible::CharBoundary, ".", 2, 3);
+    Riga("no character at the end", In, 8, QAccessible::CharBoundary, "", 8, 8);
+    Riga("character before the end", Prima, 8, QAccessible::CharBoundary, "m", 7, 8);
+    Riga("character after", Dopo, 0, QAccessible::CharBoundary, "2", 1, 2);
+    Riga("sentence at the caret", In, -1, QAccessible::SentenceBoundary, "12.5 ohm", 0, 8);
+    Riga("sentence at the end", In, 8, QAccessible::SentenceBoundary, "12.5 ohm", 0, 8);
+    Riga("line", In, 3, QAccessible::LineBoundary, "12.5 ohm", 0, 8);
+    Riga("no line before", Prima, 3, QAccessible::LineBoundary, "", 0, 0);
+    Riga("no line after", Dopo, 3, QAccessible::LineBoundary, "", 8, 8);
+    Riga("paragraph", In, -1, QAccessible::ParagraphBoundary, "12.5 ohm", 0, 8);
+    Riga("whole text", In, 5, QAccessible::NoBoundary, "12.5 ohm", 0, 8);
+    QTest::newRow("caret at the end of an entry")
+        << T << 8 << In << -1 << static_cast<int>(QAccessible::WordBoundary)
+        << QStringLiteral("ohm") << 5 << 8;
+    QTest::newRow("empty, word at the caret")
+        << QString() << 0 << In << -1 << static_cast<int>(QAccessible::WordBoundary) << QString()
+        << 0 << 0;
+    QTest::newRow("empty, character after")
+        << QString() << 0 << Dopo << 0 << static_cast<int>(QAccessible::CharBoundary) << QString()
+        << 0 << 0;
+}
+
+void ProvaAccessibilita::pezziDiTesto() {
+    QFETCH(QString, Testo);
+    QFETCH(int, Cursore);
+    QFETCH(int, Direzione);
+    QFETCH(int, Offset);
+    QFETCH(int, TipoConfine);
+    QFETCH(QString, Atteso);
+    QFETCH(int, Inizio);
+    QFETCH(int, Fine);
+    for (const char* Nome : Controlli) {
+        QWidget* W = Trova<QWidget>(Finestra, Nome);
+        // A result field has no caret: its -1 means the start.
+        const bool Campo = qobject_cast<QLabel*>(W) != nullptr;
+        if (Campo && Cursore != 0) {
+            continue;
+        }
+        Metti(W, Testo, Cursore);
+        QAccessibleTextInterface* T = Interfaccia(Finestra, Nome)->textInterface();
+        QVERIFY2(T != nullptr, Nome);
+        int Da = -9;
+        int A = -9;
+        const Sentinella Guardia(QByteArray(Nome) + " " + QTest::currentDataTag());
+        QCOMPARE(Chiedi(T, static_cast<Verso>(Direzione), Offset, static_cast<Confine>(TipoConfine),
+                        &Da, &A),
+                 Atteso);
+        QCOMPARE(Da, Inizio);
+        QCOMPARE(A, Fine);
+    }
+}
+
+void ProvaAccessibilita::ogniRichiestaRisponde_data() {
+    QTest::addColumn<QString>("Testo");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one character") << QStringLiteral("1");
+    QTest::newRow("number") << QStringLiteral("-2.70866E+10");
+    QTest::newRow("words and spaces") << QStringLiteral("  1.5  ohm. E poi?  ");
+    QTest::newRow("a million characters") << QString(1000000, QLatin1Char('7'));
+}
+
+// Every boundary, every offset AT-SPI can send, every direction: each call
+// returns, with a piece of the text that lies where it says.
+void ProvaAccessibilita::ogniRichiestaRisponde() {
+    QFETCH(QString, Testo);
+    const int N = static_cast<int>(Testo.size());
+    const Confine Confini[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                               QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                               QAccessible::LineBoundary,     QAccessible::NoBoundary};
+    QList<int> Offsets{-2, -1, 0, 1, N / 2, N - 1, N, N + 1, std::numeric_limits<int>::max()};
+    for (const char* Nome : Controlli) {
+        QWidget* W = Trova<QWidget>(Finestra, Nome);
+        Metti(W, Testo, N);
+        QAccessibleTextInterface* T = Interfaccia(Finestra, Nome)->textInterface();
+        QVERIFY2(T != nullptr, Nome);
+        const Sentinella Guardia(QByteArray(Nome) + " " + QTest::currentDataTag());
+        QCOMPARE(T->characterCount(), N);
+        for (const Confine C : Confini) {
+            for (const int Offset : Offsets) {
+                for (const Verso V : {Verso::Prima, Verso::In, Verso::Dopo}) {
+                    int Da = -9;
+                    int A = -9;
+                    const QString Pezzo = Chiedi(T, V, Offset, C, &Da, &A);
+                    const QByteArray Dove = QByteArray(Nome) + " boundary " +
+                                            QByteArray::number(C) + " offset " +
+                                            QByteArray::number(Offset);
+                    QVERIFY2(0 <= Da && Da <= A && A <= N, Dove);
+                    QVERIFY2(Pezzo == Testo.mid(Da, A - Da), Dove);
+                }
+            }
+        }
+        QCOMPARE(T->text(0, -1), Testo);
+        QCOMPARE(T->text(-5, N + 5), Testo);
+    }
+}
+
+// Each character of a result where it is drawn: the ink of the number lies
+// within its characters' boxes, one after another, and a point finds its
+// character again.
+void ProvaAccessibilita::estensioniDeiCaratteri_data() {
+    QTest::addColumn<QString>("Nome");
+    QTest::newRow("result") << QStringLiteral("Label29");
+    QTest::newRow("small result") << QStringLiteral("Label22");
+    QTest::newRow("entry") << QStringLiteral("Text1");
+}
+
+void ProvaAccessibilita::estensioniDeiCaratteri() {
+    QFETCH(QString, Nome);
+    auto* W = Finestra->findChild<QWidget*>(Nome);
+    const QString Testo = QStringLiteral("-55,66725");
+    Metti(W, Testo, 0);
+    QAccessibleTextInterface* T = QAccessible::queryAccessibleInterface(W)->textInterface();
+    const int N = static_cast<int>(Testo.size());
+    QRect Prima;
+    for (int i = 0; i < N; ++i) {
+        const QRect R(W->mapFromGlobal(T->characterRect(i).topLeft()), T->characterRect(i).size());
+        QVERIFY2(!R.isEmpty() && W->rect().contains(R), qPrintable(QString::number(i)));
+        if (i > 0) {
+            QCOMPARE(R.left(), Prima.right() + 1);
+        }
+        QCOMPARE(T->offsetAtPoint(W->mapToGlobal(R.center())), i);
+        Prima = R;
+    }
+    QVERIFY(T->characterRect(N).isNull());
+    QCOMPARE(T->offsetAtPoint(W->mapToGlobal(QPoint(1, 1))), -1);
+
+    // The ink, from the left of the first box to the right of the last.
+    const QRect Testi(W->mapFromGlobal(T->characterRect(0).topLeft()),
+                      W->mapFromGlobal(T->characterRect(N - 1).bottomRight()));
+    const QImage Immagine = W->grab().toImage();
+    const qreal Scala = Immagine.devicePixelRatio();
+    int Sinistra = Immagine.width();
+    int Destra = -1;
+    for (int y = static_cast<int>(Testi.top() * Scala); y < Testi.bottom() * Scala; ++y) {
+        for (int x = static_cast<int>(3 * Scala); x < Immagine.width() - 3 * Scala; ++x) {
+            if (qGray(Immagine.pixel(x, y)) < 128) {
+                Sinistra = std::min(Sinistra, x);
+                Destra = std::max(Destra, x);
+            }
+        }
+    }
+    QVERIFY(Destra > Sinistra);
+    // A glyph's ink sits a pixel or two inside its advance.
+    QVERIFY2(
+        Sinistra / Scala >= Testi.left() - 1 && Sinistra / Scala <= Testi.left() + 3,
+        qPrintable(
+            QStringLiteral("ink from %1, text from %2").arg(Sinistra / Scala).arg(Testi.left())));
+    QVERIFY2(
+        Destra / Scala <= Testi.right() + 1 && Destra / Scala >= Testi.right() - 3,
+        qPrintable(QStringLiteral("ink to %1, text to %2").arg(Destra / Scala).arg(Testi.right())));
+}
+
+// The window a frame with its title; captions whole, their drawn pieces not
+// read apart; results read-only texts named by their quantity.
+void ProvaAccessibilita::esposizione() {
+    QAccessibleInterface* F = QAccessible::queryAccessibleInterface(Finestra);
+    QCOMPARE(F->role(), QAccessible::Window);
+    QCOMPARE(F->text(QAccessible::Name), QStringLiteral("Tevrano"));
+
+    const struct {
+        const char* Didascalia;
+        const char* Letta;
+        std::initializer_list<const char*> Parti;
+    } Intere[] = {
+        {"Label1", "Re(ZL)", {"Label8"}},
+        {"Label10", "Im(ZL)", {"Label11"}},
+        {"Label2", "Z0", {"Label9"}},
+        {"Label3", "x/λ", {"Label17"}},
+        {"Label12", "λ [m] = k* 300 / f [MHz]", {"Label14", "Label15", "Label16", "Label23"}},
+        {"Label5", "ZL", {"Label6"}},
+    };
+    for (const auto& D : Intere) {
+        QAccessibleInterface* I = Interfaccia(Finestra, D.Didascalia);
+        QCOMPARE(I->text(QAccessible::Name), QString::fromUtf8(D.Letta));
+        QVERIFY2(!I->state().invisible, D.Didascalia);
+        for (const char* Parte : D.Parti) {
+            QVERIFY2(Interfaccia(Finestra, Parte)->state().invisible, Parte);
+            QVERIFY2(Trova<QWidget>(Finestra, Parte)->isVisible(), Parte);  // still drawn
+        }
+    }
+
+    for (const char* Nome : Risultati) {
+        QAccessibleInterface* I = Interfaccia(Finestra, Nome);
+        QCOMPARE(I->role(), QAccessible::EditableText);
+        QVERIFY(I->state().readOnly);
+        QVERIFY(!I->state().editable);
+        QVERIFY(I->editableTextInterface() == nullptr);
+    }
+    for (const char* Nome : Caselle) {
+        QAccessibleInterface* I = Interfaccia(Finestra, Nome);
+        QCOMPARE(I->role(), QAccessible::EditableText);
+        QVERIFY(I->state().editable);
+        QVERIFY(I->state().focusable);
+        QVERIFY(!I->text(QAccessible::Description).isEmpty());  // the hint
+    }
+
+    // A screen reader may edit an entry; the box shows it.
+    QAccessibleInterface* Voce = Interfaccia(Finestra, "Text5");
+    Voce->editableTextInterface()->insertText(0, QStringLiteral("2.5"));
+    Voce->editableTextInterface()->replaceText(1, 3, QStringLiteral("0"));
+    Voce->editableTextInterface()->deleteText(2, 5);
+    QCOMPARE(Trova<QLineEdit>(Finestra, "Text5")->text(), QStringLiteral("20"));
+    QCOMPARE(Voce->text(QAccessible::Value), QStringLiteral("20"));
+}
+
+// After Calcola the screen reader is told that the results came; after a
+// refusal it is told nothing beyond the message box. Before Qt 6.8 that is a
+// notification that appears; from 6.8 on, Qt's announcement, which reaches no
+// one on the offscreen platform (it has no accessibility at all): scripts/orca
+// hears it from Orca itself.
+void ProvaAccessibilita::annuncioDopoCalcola() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("announcements need a platform with accessibility; scripts/orca checks them");
+#else
+    CatturaMessaggi Cattura;
+    const auto Avvisi = [this] {
+        QStringList Detti;
+        for (QWidget* W : Finestra->findChildren<QWidget*>()) {
+            QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
+            if (I->role() == QAccessible::Notification && W->isVisible()) {
+                Detti << I->text(QAccessible::Name);
+            }
+        }
+        return Detti;
+    };
+    QTest::mouseClick(Trova<QPushButton>(Finestra, "Command1"), Qt::LeftButton);
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    QCOMPARE(Avvisi(), QStringList());
+
+    const char* Dati[] = {"100", "50", "50", "0.1"};
+    for (std::size_t i = 0; i < std::size(Dati); ++i) {
+        Trova<QLineEdit>(Finestra, Caselle[i])->setText(QString::fromLatin1(Dati[i]));
+    }
+    const QStringList Atteso{QStringLiteral("Risultati calcolati.")};
+    for (int Volta = 1; Volta <= 2; ++Volta) {  // also when the results stay the same
+        QTest::mouseClick(Trova<QPushButton>(Finestra, "Command1"), Qt::LeftButton);
+        QCOMPARE(Avvisi(), Atteso);
+    }
+    // It goes by itself, and takes nothing from the window's look.
+    QTRY_COMPARE_WITH_TIMEOUT(Avvisi(), QStringList(), 5000);
+#endif
+}
