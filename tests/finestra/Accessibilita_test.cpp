@@ -268,13 +268,15 @@ void ProvaAccessibilita::estensioniDeiCaratteri() {
         }
     }
     QVERIFY(Destra > Sinistra);
-    // A glyph's ink sits a pixel or two inside its advance.
+    // A glyph's ink sits a pixel or two inside its advance; at fractional
+    // scales the drawn text may also lie up to two pixels off the whole
+    // pixels the boxes are given in.
     QVERIFY2(
-        Sinistra / Scala >= Testi.left() - 1 && Sinistra / Scala <= Testi.left() + 3,
+        Sinistra / Scala >= Testi.left() - 2 && Sinistra / Scala <= Testi.left() + 3,
         qPrintable(
             QStringLiteral("ink from %1, text from %2").arg(Sinistra / Scala).arg(Testi.left())));
     QVERIFY2(
-        Destra / Scala <= Testi.right() + 1 && Destra / Scala >= Testi.right() - 3,
+        Destra / Scala <= Testi.right() + 2 && Destra / Scala >= Testi.right() - 3,
         qPrintable(QStringLiteral("ink to %1, text to %2").arg(Destra / Scala).arg(Testi.right())));
 }
 
