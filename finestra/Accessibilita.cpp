@@ -34,6 +34,7 @@ public:
 class TestoAccessibile : public QAccessibleWidget, public QAccessibleTextInterface, public Nostra {
 public:
     using QAccessibleWidget::QAccessibleWidget;
+    using QAccessibleWidget::text;
 
     void* interface_cast(QAccessible::InterfaceType Tipo) override {
         if (Tipo == QAccessible::TextInterface) {
@@ -352,10 +353,14 @@ void Annuncia(QWidget* Fonte, const QString& Messaggio) {
         Avviso->setGeometry(0, 0, 1, 1);
         Avviso->setAttribute(Qt::WA_TransparentForMouseEvents);
         Segna(Avviso, Genere::Avviso);
+        auto* Via = new QTimer(Avviso);
+        Via->setSingleShot(true);
+        Via->setInterval(std::chrono::seconds(2));
+        QObject::connect(Via, &QTimer::timeout, Avviso, &QWidget::hide);
     }
     Avviso->hide();
     Avviso->setAccessibleName(Messaggio);
     Avviso->show();
-    QTimer::singleShot(std::chrono::seconds(2), Avviso, &QWidget::hide);
+    Avviso->findChild<QTimer*>()->start();
 #endif
 }

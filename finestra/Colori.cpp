@@ -1,5 +1,6 @@
 #include "Colori.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -30,7 +31,9 @@ void Colora(QWidget* W, ColoreSfondo Quale) {
 }
 
 void ColoriFissi(QWidget* Finestra) {
-    QPalette Tavolozza = Finestra->palette();
+    // From the desktop's palette as it is now, not the window's: this runs
+    // again when the desktop's changes, and must not keep the old one.
+    QPalette Tavolozza = QApplication::palette(Finestra);
     // Every group: an inactive window must stay as readable as the active one.
     for (const auto Gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         Tavolozza.setColor(Gruppo, QPalette::WindowText, Qt::black);

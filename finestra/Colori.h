@@ -16,5 +16,5 @@ void Colora(QWidget* W, ColoreSfondo Quale);
 
 // Black text, frames and lines on the window and all its controls, and the
 // entries black on white; the buttons keep the desktop's look, as it is in
-// an active window.
+// an active window. Made anew from the desktop's palette each time.
 void ColoriFissi(QWidget* Finestra);

@@ -44,8 +44,7 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     // plug-ins to find a reader, which shows in the start-up time.
     setWindowIcon(QIcon(QPixmap(garvelo)));
     setFont(FontDi(StileCarattere::Finestra));
-    ColoriFissi(this);
-    Colora(this, ColoreSfondo::Arancio);
+    Colori();
     setFixedSize(AreaClient);
     Posiziona();
     SecondoSguardo.setSingleShot(true);
@@ -93,8 +92,28 @@ void Form1::Posiziona() {
 
 void Form1::showEvent(QShowEvent* Evento) {
     QWidget::showEvent(Evento);
-    // Once shown, the desktop has said how large its frame is: check again.
-    SecondoSguardo.start(0);
+    // Once shown, the desktop has said how large its frame is: check again,
+    // the first time only. A window restored after minimising is shown anew
+    // and stays where the user put it.
+    if (!Mostrata) {
+        Mostrata = true;
+        SecondoSguardo.start(0);
+    }
+}
+
+void Form1::Colori() {
+    ColoriFissi(this);
+    Colora(this, ColoreSfondo::Arancio);
+}
+
+bool Form1::event(QEvent* Evento) {
+    const bool Fatto = QWidget::event(Evento);
+    // A switch between light and dark on the desktop: the buttons follow it.
+    if (Evento->type() == QEvent::ApplicationPaletteChange ||
+        Evento->type() == QEvent::ThemeChange) {
+        Colori();
+    }
+    return Fatto;
 }
 
 void Form1::OrdinaFuoco() {
@@ -129,7 +148,6 @@ bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
 
 void Form1::MenuRisultato(QLabel* Campo, QPoint Dove) {
     auto* Menu = new QMenu(this);
-    Menu->setFont(FontDesktop());
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     // The fields are filled and emptied all together.
     const bool Vuoti = Campo->text().isEmpty();
@@ -159,7 +177,6 @@ QString Form1::TuttiIRisultati() const {
 void Form1::MostraMessaggio(const std::string& Testo) {
     QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("Garvelo"), QString::fromStdString(Testo),
                     QMessageBox::Ok, this);
-    Box.setFont(FontDesktop());
     Box.exec();
 }
 
@@ -192,7 +209,8 @@ void Form1::Reset() {
     for (const std::string_view Nome : {"Text1", "Text3", "Text4", "Text5"}) {
         for (Creato& C : Creati) {
             if (Nome == C.Riga->Nome) {
-                const bool Fuoco = C.W->hasFocus();
+                // The window's focus widget, which it keeps while inactive too.
+                const bool Fuoco = focusWidget() == C.W;
                 delete C.W;
                 C.W = Crea(*C.Riga, this);
                 C.W->show();

@@ -25,13 +25,16 @@ public:
 protected:
     void showEvent(QShowEvent* Evento) override;
     bool eventFilter(QObject* Oggetto, QEvent* Evento) override;
+    bool event(QEvent* Evento) override;
 
 private:
     void Posiziona();
+    void Colori();
     void OrdinaFuoco();
     void MenuRisultato(class QLabel* Campo, QPoint Dove);
     QString TuttiIRisultati() const;
     QTimer SecondoSguardo;  // places the window again once its frame is known
+    bool Mostrata = false;
     void Calcola();
     void Reset();
 

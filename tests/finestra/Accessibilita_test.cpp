@@ -158,7 +158,7 @@ void ProvaAccessibilita::pezziDiTesto() {
     QFETCH(int, Inizio);
     QFETCH(int, Fine);
     for (const char* Nome : Controlli) {
-        QWidget* W = Trova<QWidget>(Finestra, Nome);
+        auto* W = Trova<QWidget>(Finestra, Nome);
         // A result field has no caret: its -1 means the start.
         const bool Campo = qobject_cast<QLabel*>(W) != nullptr;
         if (Campo && Cursore != 0) {
@@ -197,7 +197,7 @@ void ProvaAccessibilita::ogniRichiestaRisponde() {
                                QAccessible::LineBoundary,     QAccessible::NoBoundary};
     QList<int> Offsets{-2, -1, 0, 1, N / 2, N - 1, N, N + 1, std::numeric_limits<int>::max()};
     for (const char* Nome : Controlli) {
-        QWidget* W = Trova<QWidget>(Finestra, Nome);
+        auto* W = Trova<QWidget>(Finestra, Nome);
         Metti(W, Testo, N);
         QAccessibleTextInterface* T = Interfaccia(Finestra, Nome)->textInterface();
         QVERIFY2(T != nullptr, Nome);

@@ -3,16 +3,20 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
+#include "Caratteri.h"
 #include "CatturaMessaggi.h"
 #include "Lettura.h"
 #include "Prove.h"
@@ -451,6 +455,82 @@ void ProvaForm1::resetNonLasciaAnnulla() {
     QTRY_COMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text5"));
+}
+
+// Reset pressed while the window is inactive (by a screen reader's press,
+// say): the entry that had the window's focus has it again, and the window
+// gives it back once active.
+void ProvaForm1::resetTieneIlFuocoDaInattiva() {
+    QWidget Altra;
+    Altra.show();
+    Attiva(&Altra);
+    QVERIFY(!Finestra->isActiveWindow());
+    Trova<QWidget>(Finestra, "Text3")->setFocus();
+    QCOMPARE(Finestra->focusWidget(), Trova<QWidget>(Finestra, "Text3"));
+    Trova<QPushButton>(Finestra, "Command3")->click();
+    QVERIFY(Finestra->focusWidget() != nullptr);
+    QCOMPARE(Finestra->focusWidget()->objectName(), QStringLiteral("Text3"));
+    Attiva(Finestra);
+    QCOMPARE(QApplication::focusWidget(), Trova<QWidget>(Finestra, "Text3"));
+}
+
+// What keeps the desktop's look has the desktop's font: the hints, the
+// entries' own menu, the results' menu, the message box.
+void ProvaForm1::caratteriDelDesktop() {
+    const QFont Desktop = FontDesktop();
+    const auto Uguale = [&Desktop](const QFont& F) {
+        return F.family() == Desktop.family() && F.pointSizeF() == Desktop.pointSizeF() &&
+               F.bold() == Desktop.bold();
+    };
+    QVERIFY(!Uguale(Finestra->font()));  // or the test would prove nothing
+    QVERIFY(Uguale(QToolTip::font()));
+    QMenu* Risultato = MenuDi(Finestra, "Label29");
+    QVERIFY(Risultato != nullptr);
+    QVERIFY(Uguale(Risultato->font()));
+    Risultato->close();
+    // The entry's own menu, opened as a right-click opens it.
+    auto* Voce = Trova<QLineEdit>(Finestra, "Text1");
+    QContextMenuEvent Clic(QContextMenuEvent::Mouse, QPoint(5, 5), Voce->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Voce, &Clic);
+    auto* Proprio = Voce->findChild<QMenu*>();
+    QVERIFY(Proprio != nullptr && Proprio->isVisible());
+    QVERIFY(Uguale(Proprio->font()));
+    Proprio->close();
+    QFont DelBox;
+    QTimer::singleShot(0, Finestra, [&DelBox] {
+        auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (Box != nullptr) {
+            DelBox = Box->font();
+            Box->accept();
+        }
+    });
+    Finestra->MostraMessaggio("?");
+    QVERIFY(Uguale(DelBox));
+}
+
+// A live switch of the desktop's palette, light to dark and back: the buttons
+// follow it, their inactive colours those of the new active ones.
+void ProvaForm1::coloriSeguonoIlDesktop() {
+    const QPalette Prima = QApplication::palette();
+    QPalette Scura = Prima;
+    Scura.setColor(QPalette::Active, QPalette::Button, QColor(53, 53, 53));
+    Scura.setColor(QPalette::Active, QPalette::ButtonText, QColor(238, 238, 236));
+    Scura.setColor(QPalette::Inactive, QPalette::Button, QColor(53, 53, 53));
+    Scura.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(120, 120, 120));
+    auto* Pulsante = Trova<QPushButton>(Finestra, "Command1");
+    for (const QPalette& Desktop : {Scura, Prima}) {
+        QApplication::setPalette(Desktop);
+        for (const auto Gruppo : {QPalette::Active, QPalette::Inactive}) {
+            for (const auto Ruolo : {QPalette::Button, QPalette::ButtonText}) {
+                QTRY_COMPARE(Pulsante->palette().color(Gruppo, Ruolo),
+                             Desktop.color(QPalette::Active, Ruolo));
+            }
+        }
+        // The window's own colours stay.
+        QCOMPARE(Finestra->palette().color(QPalette::Window), QColor(255, 128, 0));
+        QCOMPARE(Finestra->palette().color(QPalette::Inactive, QPalette::WindowText),
+                 QColor(Qt::black));
+    }
 }
 
 void ProvaForm1::cliccoSullaStrisciaCoperta_data() {

@@ -63,3 +63,21 @@ void ProvaPosizione::finestraSulloSchermo() {
         QVERIFY2(Area.contains(Cornice.topLeft()), qPrintable(Dove));
     }
 }
+
+// Moved by the user, then minimised and restored (shown anew): the window
+// stays where the user put it.
+void ProvaPosizione::restaDoveMessa() {
+    auto F = std::make_unique<Form1>();
+    F->show();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    QTest::qWait(20);
+    const QPoint Messa(700, 500);
+    F->move(Messa);
+    QTRY_COMPARE(F->pos(), Messa);
+    F->showMinimized();
+    F->hide();
+    F->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    QTest::qWait(20);  // time for a second look, were there one
+    QCOMPARE(F->pos(), Messa);
+}

@@ -44,6 +44,9 @@ private slots:
     void menuRisultati();
     void menuCaselleInItaliano();
     void resetNonLasciaAnnulla();
+    void resetTieneIlFuocoDaInattiva();
+    void caratteriDelDesktop();
+    void coloriSeguonoIlDesktop();
     void cliccoSullaStrisciaCoperta_data();
     void cliccoSullaStrisciaCoperta();
     void esciTerminaIlProgramma();
@@ -80,4 +83,5 @@ private slots:
     void tabella_data();
     void tabella();
     void finestraSulloSchermo();
+    void restaDoveMessa();
 };
