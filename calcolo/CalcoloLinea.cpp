@@ -18,9 +18,6 @@ namespace {
 // to π. The small difference shows in the last digits of some results.
 constexpr double PiPrimo = 3.141592654;
 
-// One of the four entries, as a member of DatiLinea.
-using MembroDati = std::u16string DatiLinea::*;
-
 struct Casella {
     MembroDati Testo;
     std::string Frase;         // entry empty
@@ -172,5 +169,7 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
                           .ReYn = Scrivi(Yn->Re),
                           .ImYn = Scrivi(Yn->Im)};
 }
+
+const std::string& RegolaNumeri() { return Messaggi::RegolaNumeri; }
 
 }  // namespace calcolo

@@ -29,8 +29,10 @@ inline const std::string FuoriLimiti =
     "I risultati escono dai limiti di calcolo del programma! "
     "Prova con valori meno estremi o con lunghezze di poco inferiori o superiori.";
 
-inline const std::string FormatoNumeri =
-    ". Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, "
+// How an entry must be written; the refusal of a malformed entry ends with it.
+inline const std::string RegolaNumeri =
+    "Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, "
     "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+inline const std::string FormatoNumeri = ". " + RegolaNumeri;
 
 }  // namespace calcolo::Messaggi

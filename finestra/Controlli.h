@@ -38,10 +38,16 @@ struct Controllo {
     // Entries, results and captions: what a screen reader says; "" for a
     // drawn piece of a caption that its caption says whole.
     const char* NomeAccessibile;
+    calcolo::MembroDati Voce;        // entries: what they hold
     calcolo::MembroRisultato Campo;  // results: what they show
     const char* Suggerimento;        // entries: what to type, shown on hover
 };
 
 std::span<const Controllo> Controlli();
+
+// The Tab order, by name; the focus starts at its first.
+std::span<const char* const> OrdineFuoco();
+// The order " Reset      " empties the entries and the results in, by name.
+std::span<const char* const> OrdineReset();
 
 inline constexpr int TwipPerPixel = 15;

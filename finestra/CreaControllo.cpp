@@ -9,12 +9,9 @@
 #include "Caratteri.h"
 #include "Colori.h"
 #include "Tratti.h"
+#include "calcolo/CalcoloLinea.h"
 
 namespace {
-
-// What every entry takes, in the words of the entry messages.
-constexpr const char* FormaNumeri =
-    "Numeri con il punto decimale, anche in forma esponenziale: 1.23 , 1E-5 , 5E3";
 
 QRect Geometria(const Controllo& C) {
     return {C.Left / TwipPerPixel, C.Top / TwipPerPixel, C.Width / TwipPerPixel,
@@ -80,8 +77,9 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
         W->setFont(FontDi(C.Carattere));
     }
     if (C.Suggerimento != nullptr) {
+        // What the entry is for, and what it takes in the words of the refusals.
         W->setToolTip(QString::fromUtf8(C.Suggerimento) + QStringLiteral("\n") +
-                      QString::fromUtf8(FormaNumeri));
+                      QString::fromStdString(calcolo::RegolaNumeri()));
     }
     if (C.NomeAccessibile != nullptr && *C.NomeAccessibile == '\0') {
         SegnaParte(static_cast<QLabel*>(W));

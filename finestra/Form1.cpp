@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <array>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -70,7 +69,7 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     }
 
     OrdinaFuoco();
-    Cerca<QWidget>("Text1")->setFocus();
+    Cerca<QWidget>(OrdineFuoco().front())->setFocus();
 
     connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Calcola);
     connect(Cerca<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Reset);
@@ -117,8 +116,8 @@ bool Form1::event(QEvent* Evento) {
 }
 
 void Form1::OrdinaFuoco() {
-    const char* Ordine[] = {"Text1", "Text5", "Text3", "Text4", "Command1", "Command3", "Command2"};
-    for (std::size_t i = 1; i < std::size(Ordine); ++i) {
+    const auto Ordine = OrdineFuoco();
+    for (std::size_t i = 1; i < Ordine.size(); ++i) {
         setTabOrder(Cerca<QWidget>(Ordine[i - 1]), Cerca<QWidget>(Ordine[i]));
     }
 }
@@ -175,16 +174,18 @@ QString Form1::TuttiIRisultati() const {
 }
 
 void Form1::MostraMessaggio(const std::string& Testo) {
-    QMessageBox Box(QMessageBox::NoIcon, QStringLiteral("Garvelo"), QString::fromStdString(Testo),
-                    QMessageBox::Ok, this);
+    QMessageBox Box(QMessageBox::NoIcon, QStringLiteral(GARVELO_NOME),
+                    QString::fromStdString(Testo), QMessageBox::Ok, this);
     Box.exec();
 }
 
 void Form1::Calcola() {
-    const auto Testo = [this](std::string_view Nome) {
-        return Cerca<QLineEdit>(Nome)->text().toStdU16String();
-    };
-    const calcolo::DatiLinea Dati{Testo("Text1"), Testo("Text5"), Testo("Text3"), Testo("Text4")};
+    calcolo::DatiLinea Dati;
+    for (const Creato& C : Creati) {
+        if (const auto Voce = C.Riga->Voce) {
+            Dati.*Voce = static_cast<const QLineEdit*>(C.W)->text().toStdU16String();
+        }
+    }
     const std::string Separatore = QLocale::system().decimalPoint().toStdString();
     const calcolo::EsitoCalcolo Esito = calcolo::CalcoloLinea(
         Dati, Bandierina, [this](const std::string& Testo) { MostraMessaggio(Testo); }, Separatore);
@@ -204,19 +205,24 @@ void Form1::Calcola() {
 }
 
 void Form1::Reset() {
-    // Each entry emptied by a fresh box in its place: an emptied box would
-    // keep its undo history, and with it all it was ever given.
-    for (const std::string_view Nome : {"Text1", "Text3", "Text4", "Text5"}) {
+    for (const std::string_view Nome : OrdineReset()) {
         for (Creato& C : Creati) {
-            if (Nome == C.Riga->Nome) {
-                // The window's focus widget, which it keeps while inactive too.
-                const bool Fuoco = focusWidget() == C.W;
-                delete C.W;
-                C.W = Crea(*C.Riga, this);
-                C.W->show();
-                if (Fuoco) {
-                    C.W->setFocus();
-                }
+            if (Nome != C.Riga->Nome) {
+                continue;
+            }
+            if (C.Riga->Genere == GenereControllo::Risultato) {
+                ScriviRisultato(static_cast<QLabel*>(C.W), {}, {});
+                continue;
+            }
+            // An entry emptied by a fresh box in its place: an emptied box
+            // would keep its undo history, and with it all it was ever given.
+            // The window's focus widget, which it keeps while inactive too.
+            const bool Fuoco = focusWidget() == C.W;
+            delete C.W;
+            C.W = Crea(*C.Riga, this);
+            C.W->show();
+            if (Fuoco) {
+                C.W->setFocus();
             }
         }
     }
@@ -226,19 +232,4 @@ void Form1::Reset() {
     // back, so that the memory a huge paste took is the system's again.
     malloc_trim(0);
 #endif
-    // The results in the order the window has always emptied them: the real
-    // parts down the left column, then the imaginary ones down the right.
-    using calcolo::RisultatiLinea;
-    constexpr std::array OrdineRisultati{
-        &RisultatiLinea::ReZ, &RisultatiLinea::ReY, &RisultatiLinea::ReZn, &RisultatiLinea::ReYn,
-        &RisultatiLinea::ImZ, &RisultatiLinea::ImY, &RisultatiLinea::ImZn, &RisultatiLinea::ImYn};
-    static_assert(OrdineRisultati.size() == calcolo::CampiRisultato.size(),
-                  "Reset empties every result");
-    for (const auto Campo : OrdineRisultati) {
-        for (const Creato& C : Creati) {
-            if (C.Riga->Campo == Campo) {
-                ScriviRisultato(static_cast<QLabel*>(C.W), {}, {});
-            }
-        }
-    }
 }

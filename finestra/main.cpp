@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     std::thread Caratteri = CaricaConfigurazioneCaratteri();
     QApplication Applicazione(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Garvelo"));
+    QApplication::setApplicationName(QStringLiteral(GARVELO_NOME));
     Caratteri.join();
     PreparaApplicazione(Applicazione);
     // Lets the desktop match the window to its menu entry and icon.

@@ -22,12 +22,13 @@ installa_mancanti() {
 }
 
 # What building the program needs: the compiler, CMake, Qt 6 Widgets and
-# fontconfig, the fonts the window asks for in their free stand-ins.
-PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev fonts-liberation)
+# fontconfig.
+PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev)
 
-# What showing the window needs on top: Qt's display plug-ins for X11 and
-# Wayland desktops, and Qt's own texts in Italian.
-PACCHETTI_ESECUZIONE=(qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
+# What showing the window needs on top, as its package has it: the display
+# plug-ins, the fonts, Qt's texts in Italian.
+mapfile -t PACCHETTI_ESECUZIONE < <(awk '!/^#/ && NF { print $NF }' \
+    "$(dirname "${BASH_SOURCE[0]}")/../distribuzione/dipendenze.txt")
 
 # What listening to the window with a screen reader needs: a virtual display
 # with a window manager, keys sent to it, the session and accessibility buses,

@@ -298,7 +298,8 @@ void ProvaForm1::letture() {
     CatturaMessaggi Cattura;
     QCOMPARE(Suggerimenti(Finestra), QStringList(8, QString()));
     const QString Forma = QStringLiteral(
-        "\nNumeri con il punto decimale, anche in forma esponenziale: 1.23 , 1E-5 , 5E3");
+        "\nPuoi scrivere soltanto numeri razionali con il punto come separatore decimale, "
+        "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
     const QStringList Voci{
         QStringLiteral("Parte reale dell'impedenza di carico, in ohm") + Forma,
         QStringLiteral("Parte immaginaria dell'impedenza di carico, in ohm") + Forma,
@@ -497,13 +498,16 @@ void ProvaForm1::caratteriDelDesktop() {
     QVERIFY(Uguale(Proprio->font()));
     Proprio->close();
     QFont DelBox;
-    QTimer::singleShot(0, Finestra, [&DelBox] {
+    QTimer Chiudi;
+    Chiudi.setSingleShot(true);
+    QObject::connect(&Chiudi, &QTimer::timeout, [&DelBox] {
         auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (Box != nullptr) {
             DelBox = Box->font();
             Box->accept();
         }
     });
+    Chiudi.start(0);
     Finestra->MostraMessaggio("?");
     QVERIFY(Uguale(DelBox));
 }

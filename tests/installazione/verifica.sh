@@ -39,11 +39,15 @@ deb)
         d=${d%%:*}
         grep -qxF "$d" <<<"$nomi" || { echo "missing dependency $d, for $l"; exit 1; }
     done
-    for d in qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
-        grep -qxF "$d" <<<"$nomi" || { echo "missing dependency $d"; exit 1; }
-    done
+    # And what the program needs beyond them, as the sources list it.
+    raccomandati=$(dpkg-deb -f "$pacchetto" Recommends | tr ',|' '\n\n' | awk '{ print $1 }')
+    while read -r parola d; do
+        case $parola in
+        raccomanda) grep -qxF "$d" <<<"$raccomandati" || { echo "$d not recommended"; exit 1; } ;;
+        *) grep -qxF "$parola" <<<"$nomi" || { echo "missing dependency $parola"; exit 1; } ;;
+        esac
+    done < <(grep -v '^#' "$4/distribuzione/dipendenze.txt" | grep .)
     [ "$(dpkg-deb -f "$pacchetto" Package)" = garvelo ]
-    grep -qw qt6-wayland <<<"$(dpkg-deb -f "$pacchetto" Recommends)" || { echo "qt6-wayland not recommended"; exit 1; }
     # A long description below the summary line.
     [ "$(dpkg-deb -f "$pacchetto" Description | wc -l)" -gt 3 ] || { echo "no long description"; exit 1; }
     lintian --fail-on error,warning --tag-display-limit 0 "$pacchetto"

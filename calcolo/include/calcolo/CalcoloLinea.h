@@ -23,6 +23,9 @@ struct DatiLinea {
     std::u16string XL;    // x/λ, in wavelengths
 };
 
+// One of the four, as a member of DatiLinea.
+using MembroDati = std::u16string DatiLinea::*;
+
 struct Risultato {
     float Valore = 0.0F;
     std::string Testo;
@@ -54,6 +57,10 @@ inline constexpr std::array<CampoRisultato, 8> CampiRisultato{{
     {&RisultatiLinea::ReYn, "ReYn"},
     {&RisultatiLinea::ImYn, "ImYn"},
 }};
+
+// How an entry must be written, in the words of the refusal of a malformed
+// one: for whatever tells the user beforehand.
+const std::string& RegolaNumeri();
 
 // Empty when the entries were refused; the message has been shown then.
 using EsitoCalcolo = std::optional<RisultatiLinea>;
