@@ -1,6 +1,7 @@
-// The readings beside the results: polar forms, reflection coefficient,
-// standing-wave ratio and return loss, in double precision from the values
-// the window shows.
+// The readings beside the results, in double precision: the polar forms of
+// the results on show; the reflection coefficient, standing-wave ratio and
+// return loss from the entries, the load and the line, which the results
+// only round.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -48,11 +49,14 @@ std::string DueForme(const std::string& Nome, Complesso v, const std::string& Un
 struct Riflessione {
     bool Infinito;
     double Modulo;
-    double Angolo;  // degrees; meaningless where the modulus is 0 or infinite
+    double Angolo;   // degrees; meaningless where the modulus is 0 or infinite
+    double Residuo;  // 1 − |Γ|², worked out on its own
 };
 
-// Γ = (Z − Z0) / (Z + Z0). Scaled first, since Γ does not change with the
-// scale: no sum can overflow, no tiny denominator vanish.
+// Γ = (Z − Z0) / (Z + Z0) at the load. Scaled first, since Γ does not change
+// with the scale: no sum can overflow, no tiny denominator vanish. Beside it
+// 1 − |Γ|² = 4·R·Z0 / |Z + Z0|², which keeps its digits where |Γ| is all but
+// 1 and 1 − |Γ| would cancel them.
 Riflessione Gamma(Complesso Z, double Z0) {
     const double Scala = std::max({std::abs(Z.Re), std::abs(Z.Im), std::abs(Z0)});
     const double a = Z.Re / Scala;
@@ -62,9 +66,17 @@ Riflessione Gamma(Complesso Z, double Z0) {
     const double Sotto = std::hypot(a + z, b);
     const double Modulo = Sotto == 0 ? 0 : Sopra / Sotto;
     if (Sotto == 0 || !std::isfinite(Modulo)) {  // a zero or vanishing denominator
-        return {true, 0, 0};
+        return {true, 0, 0, 0};
     }
-    return {false, Modulo, Normalizza((std::atan2(b, a - z) - std::atan2(b, a + z)) * Gradi)};
+    return {false, Modulo, Normalizza((std::atan2(b, a - z) - std::atan2(b, a + z)) * Gradi),
+            4 * a * z / (Sotto * Sotto)};
+}
+
+// On a lossless line Γ(x) = Γ(0)·e^(−j4πx/λ): the same modulus, the angle
+// turned by 720° a wavelength, so that it agrees with Γ(0) always.
+Riflessione Lungo(Riflessione G, double XL) {
+    G.Angolo = Normalizza(G.Angolo - 720 * std::remainder(XL, 0.5));
+    return G;
 }
 
 std::string TestoGamma(const std::string& Nome, const Riflessione& G, std::string_view Sep) {
@@ -84,16 +96,23 @@ std::string TestoOnde(const Riflessione& G, std::string_view Sep) {
     }
     std::string Ros;
     if (G.Modulo < 1) {
-        Ros = "ROS = " + Quattro((1 + G.Modulo) / (1 - G.Modulo), Sep);
+        // (1 + |Γ|) / (1 − |Γ|) = (1 + |Γ|)² / (1 − |Γ|²); none where the load
+        // is so nearly reactive that 1 − |Γ|² has no digits left.
+        const double Valore = (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo;
+        Ros = std::isfinite(Valore) ? "ROS = " + Quattro(Valore, Sep) : "ROS infinito";
     } else if (G.Modulo == 1) {
         Ros = "ROS infinito";
     } else {
         Ros = "ROS non definito";
     }
-    const std::string Perdita =
-        G.Modulo == 0 ? "Perdita di ritorno infinita"
-                      : "Perdita di ritorno = " + Quattro(-20 * std::log10(G.Modulo), Sep) + " dB";
-    return Ros + "\n" + Perdita;
+    // −20·log10 |Γ|; near |Γ| = 1 as −10·log10(1 − (1 − |Γ|²)), which keeps
+    // the digits of a loss of a few thousandths of a decibel or less.
+    const double Perdita = G.Modulo < 0.5 ? -20 * std::log10(G.Modulo)
+                                          : -10 * std::log1p(-G.Residuo) / std::numbers::ln10;
+    const std::string TestoPerdita = G.Modulo == 0
+                                         ? "Perdita di ritorno infinita"
+                                         : "Perdita di ritorno = " + Quattro(Perdita, Sep) + " dB";
+    return Ros + "\n" + TestoPerdita;
 }
 
 double Numero(const std::u16string& Testo) { return LeggiNumero(Testo).value_or(0); }
@@ -110,7 +129,7 @@ LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risulta
     const Complesso Z = Di(Risultati.ReZ, Risultati.ImZ);
     const Complesso Zn = Di(Risultati.ReZn, Risultati.ImZn);
     const Riflessione Carico = Gamma({Numero(Dati.ReZL), Numero(Dati.ImZL)}, Z0);
-    const std::string Onde = TestoGamma("Γ(x)", Gamma(Z, Z0), Separatore) + "\n" +
+    const std::string Onde = TestoGamma("Γ(x)", Lungo(Carico, Numero(Dati.XL)), Separatore) + "\n" +
                              TestoGamma("Γ(0)", Carico, Separatore) + "\n" +
                              TestoOnde(Carico, Separatore);
     return {DueForme("Z(x)", Z, "Ω", Separatore) + "\n" + Onde,

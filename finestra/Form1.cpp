@@ -26,11 +26,6 @@
 
 namespace {
 
-// The layout is fixed in twips; its largest control ends at 6015 twips down
-// and 9255 across, so this leaves a small margin on every side.
-constexpr QSize AreaClient(630, 410);
-constexpr QPoint Posizione(1560 / TwipPerPixel, 2145 / TwipPerPixel);
-
 // Room for a desktop's frame and title bar until the real ones are known.
 constexpr QMargins CorniceStimata(8, 40, 8, 8);
 
@@ -77,7 +72,7 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
 }
 
 void Form1::Posiziona() {
-    const QScreen* Schermo = QGuiApplication::screenAt(Posizione);
+    const QScreen* Schermo = QGuiApplication::screenAt(PosizioneProgettata);
     if (Schermo == nullptr) {
         Schermo = QGuiApplication::primaryScreen();
     }
@@ -86,7 +81,7 @@ void Form1::Posiziona() {
     }
     const bool CorniceNota = isVisible() && frameGeometry().size() != size();
     const QSize Cornice = CorniceNota ? frameGeometry().size() : size().grownBy(CorniceStimata);
-    move(PosizioneCornice(Posizione, Cornice, Schermo->availableGeometry()));
+    move(PosizioneCornice(PosizioneProgettata, Cornice, Schermo->availableGeometry()));
 }
 
 void Form1::showEvent(QShowEvent* Evento) {

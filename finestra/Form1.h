@@ -2,6 +2,8 @@
 // the schematic of the line.
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -9,12 +11,18 @@
 #include <string_view>
 #include <vector>
 
-struct Controllo;
+#include "Controlli.h"
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(QWidget* Genitore = nullptr);
+
+    // Where the frame goes in the layout, and the client area's size. The
+    // layout is fixed in twips; its largest control ends at 6015 twips down
+    // and 9255 across, so the area leaves a small margin on every side.
+    static constexpr QPoint PosizioneProgettata{1560 / TwipPerPixel, 2145 / TwipPerPixel};
+    static constexpr QSize AreaClient{630, 410};
 
     // Refusal flag of the entry checks: 0 accepted, 1 refused.
     std::int16_t Bandierina = 0;

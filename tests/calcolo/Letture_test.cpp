@@ -56,17 +56,14 @@ TEST(Letture, PointSeparator) {
     EXPECT_EQ(L.Y, "Y(x) = 0.008754 + j 0.006973 S = 0.01119 S ∠ 38.54°");
 }
 
-TEST(Letture, EachFieldGetsItsOwnReading) {
-    const calcolo::LettureLinea L{"z", "y", "zn", "yn"};
-    using R = calcolo::RisultatiLinea;
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ReZ), "z");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ImZ), "z");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ReY), "y");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ImY), "y");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ReZn), "zn");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ImZn), "zn");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ReYn), "yn");
-    EXPECT_EQ(calcolo::LetturaDi(L, &R::ImYn), "yn");
+// Each result field's reading is that of its own quantity: the field ReYn
+// reads "Yn(x) = ...", both parts of one quantity alike.
+TEST(Letture, EachFieldReadsItsOwnQuantity) {
+    const auto L = Letture(Dati("100", "50", "50", "0.1"), ",");
+    for (const calcolo::CampoRisultato& C : calcolo::CampiRisultato) {
+        const std::string Quantita = std::string(C.Nome).substr(2) + "(x) = ";
+        EXPECT_EQ(calcolo::LetturaDi(L, C.Campo).rfind(Quantita, 0), 0U) << C.Nome;
+    }
 }
 
 // The lines below the impedance's own one: Γ(x), Γ(0), ROS, return loss.
@@ -116,7 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Perdita di ritorno non definita"},
                     CasoSpeciale{"VanishingReactanceOnMinusZ0", "-50", "1E-320", "50", "0",
                                  "Γ(x) infinito\nΓ(0) infinito\nROS non definito\n"
-                                 "Perdita di ritorno non definita"}),
+                                 "Perdita di ritorno non definita"},
+                    // Γ(x) agrees with Γ(0), whatever single precision makes of Z(x).
+                    CasoSpeciale{"MatchedAtAnyDistance", "73.2", "0", "73.2", "0.05",
+                                 "Γ(x) = 0\nΓ(0) = 0\nROS = 1,000\nPerdita di ritorno infinita"},
+                    CasoSpeciale{"JustBeyondMinusZ0", "-50.1", "0", "50.1", "0",
+                                 "Γ(x) infinito\nΓ(0) infinito\nROS non definito\n"
+                                 "Perdita di ritorno non definita"},
+                    CasoSpeciale{"AlmostMatched", "50.00005", "0", "50", "0.1",
+                                 "Γ(x) = 5,000E-07 ∠ −72,00°\nΓ(0) = 5,000E-07 ∠ 0°\nROS = 1,000\n"
+                                 "Perdita di ritorno = 126,0 dB"},
+                    // 1 − |Γ|² without the cancellation of 1 − |Γ|.
+                    CasoSpeciale{"AlmostOpen", "1E16", "0", "50", "0",
+                                 "Γ(x) = 1,000 ∠ 0°\nΓ(0) = 1,000 ∠ 0°\nROS = 2,000E+14\n"
+                                 "Perdita di ritorno = 8,686E-14 dB"}),
     [](const testing::TestParamInfo<CasoSpeciale>& Info) { return std::string(Info.param.Nome); });
 
 // The numbers of a reading line after its "=", with the point, signs in front.
@@ -199,7 +209,8 @@ TEST(Letture, AgreeWithComplexArithmeticOverRandomLines) {
         const auto RigheZ = Righe(L.Z);
         ASSERT_EQ(RigheZ.size(), 5U) << L.Z;
         DueForme(RigheZ[0], Z);
-        Gamma(RigheZ[1], (Z - Z0) / (Z + Z0));
+        const double x = Letto(D.XL);
+        Gamma(RigheZ[1], G0 * std::polar(1.0, -4 * 3.14159265358979323846 * x));
         Gamma(RigheZ[2], G0);
         const double Modulo = std::abs(G0);
         ASSERT_EQ(Numeri(RigheZ[3]).size(), 1U) << RigheZ[3];

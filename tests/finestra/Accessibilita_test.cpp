@@ -84,7 +84,7 @@ void Metti(QWidget* W, const QString& Testo, int Cursore) {
     W->repaint();  // a line edit places its text as it paints
 }
 
-const char* const Controlli[] = {"Text1", "Label29"};
+const char* const Testi[] = {"Text1", "Label29"};  // an entry and a result field
 
 }  // namespace
 
@@ -157,7 +157,7 @@ void ProvaAccessibilita::pezziDiTesto() {
     QFETCH(QString, Atteso);
     QFETCH(int, Inizio);
     QFETCH(int, Fine);
-    for (const char* Nome : Controlli) {
+    for (const char* Nome : Testi) {
         auto* W = Trova<QWidget>(Finestra, Nome);
         // A result field has no caret: its -1 means the start.
         const bool Campo = qobject_cast<QLabel*>(W) != nullptr;
@@ -196,7 +196,7 @@ void ProvaAccessibilita::ogniRichiestaRisponde() {
                                QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
                                QAccessible::LineBoundary,     QAccessible::NoBoundary};
     QList<int> Offsets{-2, -1, 0, 1, N / 2, N - 1, N, N + 1, std::numeric_limits<int>::max()};
-    for (const char* Nome : Controlli) {
+    for (const char* Nome : Testi) {
         auto* W = Trova<QWidget>(Finestra, Nome);
         Metti(W, Testo, N);
         QAccessibleTextInterface* T = Interfaccia(Finestra, Nome)->textInterface();

@@ -9,8 +9,9 @@
 
 namespace {
 
-const QPoint Prescritta(104, 143);  // the frame's place in the layout, in pixels
-const QSize Cornice(632, 448);      // the window in a typical frame with its title bar
+const QPoint Prescritta = Form1::PosizioneProgettata;
+// The window in a typical frame with its title bar.
+const QSize Cornice = Form1::AreaClient.grownBy({1, 37, 1, 1});
 
 }  // namespace
 

@@ -71,10 +71,10 @@ using EsitoCalcolo = std::optional<RisultatiLinea>;
 EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
                           const MostraMessaggio& Mostra, std::string_view Separatore = ".");
 
-// What an engineer reads next from the results on show, as short Italian
-// texts of one or more lines: each quantity in both forms, and beside the
-// impedances the reflection coefficient at x and at the load, the
-// standing-wave ratio ROS and the return loss. Four significant digits, the
+// What an engineer reads next, as short Italian texts of one or more lines:
+// each quantity on show in both forms, and beside the impedances the
+// reflection coefficient at x and at the load, the standing-wave ratio ROS
+// and the return loss, all four from the entries. Four significant digits, the
 // user's decimal separator; a value with no number (an infinite ROS, say)
 // is said in words.
 struct LettureLinea {
