@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "Avvio.h"
 #include "Form1.h"
 
 namespace {
@@ -28,7 +29,7 @@ double MiBResidenti() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication Applicazione(argc, argv);
+    const Programma Avvio(argc, argv);  // as the program starts
     Form1 Finestra;
     Finestra.show();
     if (!QTest::qWaitForWindowExposed(&Finestra)) {

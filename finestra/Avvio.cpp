@@ -8,6 +8,8 @@
 #include "Caratteri.h"
 #include "Traduzioni.h"
 
+namespace {
+
 std::thread CaricaConfigurazioneCaratteri() {
     // fontconfig reads the numbers of its configuration files with the
     // locale's decimal point, and QApplication's constructor (and the gtk3
@@ -35,4 +37,15 @@ void PreparaApplicazione(QApplication& Applicazione) {
     for (const char* Genere : {"QTipLabel", "QMenu", "QMessageBox"}) {
         QApplication::setFont(FontDesktop(), Genere);
     }
+}
+
+}  // namespace
+
+Programma::Programma(int& argc, char** argv)
+    : Caratteri(CaricaConfigurazioneCaratteri()), Applicazione(argc, argv) {
+    QApplication::setApplicationName(QStringLiteral(GARVELO_NOME));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(GARVELO_ID));
+    Caratteri.join();
+    PreparaApplicazione(Applicazione);
 }

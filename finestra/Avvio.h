@@ -1,16 +1,20 @@
-// What the program sets up once, before its window is made.
+// How the program starts, once, before its window is made: the same for the
+// program itself and for the tests and benchmarks that run its window.
 #pragma once
 
+#include <QApplication>
 #include <thread>
 
-class QApplication;
+// The font configuration loaded on a thread beside the toolkit's own start-up,
+// which needs no font (some milliseconds of the start-up time); then Qt's
+// texts in Italian, the program's name and desktop entry, the window's font
+// as the program's and the desktop's own for what the desktop draws: the
+// message box, the menus and the hints.
+class Programma {
+public:
+    Programma(int& argc, char** argv);
 
-// Loads the font configuration on a thread of its own, which takes some
-// milliseconds that the toolkit's own start-up, needing no font, can run
-// beside. Join it before PreparaApplicazione.
-std::thread CaricaConfigurazioneCaratteri();
-
-// Qt's own texts in Italian, the window's font as the program's, and the
-// desktop's own font kept for what the desktop draws: the message box, the
-// menus and the hints.
-void PreparaApplicazione(QApplication& Applicazione);
+private:
+    std::thread Caratteri;  // before the application: it starts first
+    QApplication Applicazione;
+};

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "Contrasto.h"
@@ -195,6 +197,26 @@ void ProvaDisegno::controlli() {
         QVERIFY(W->autoFillBackground());
         QCOMPARE(W->palette().color(QPalette::Window).rgb(), A.Sfondo);
     }
+    // What is drawn, not only what is set: the background is the colour most
+    // of the control shows, and a border is a black line down its left edge.
+    if (A.Sfondo != Nessuno) {
+        const QImage Immagine = W->grab().toImage();
+        const qreal d = Immagine.devicePixelRatio();
+        QHash<QRgb, int> Quanti;
+        for (int y = 0; y < Immagine.height(); ++y) {
+            for (int x = 0; x < Immagine.width(); ++x) {
+                ++Quanti[Immagine.pixel(x, y) & 0xffffff];
+            }
+        }
+        const auto Moda =
+            std::max_element(Quanti.constKeyValueBegin(), Quanti.constKeyValueEnd(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        QCOMPARE(Moda->first, A.Sfondo & 0xffffff);
+        if (!W->inherits("QLineEdit")) {
+            const QRgb Bordo = Immagine.pixel(0, static_cast<int>(W->height() / 2 * d)) & 0xffffff;
+            QCOMPARE(Bordo == 0, A.Bordo);
+        }
+    }
     if (QByteArray(A.Classe) == "QLabel" && A.Sfondo == Bianco) {
         QVERIFY(qobject_cast<QLabel*>(W)->alignment().testFlag(Qt::AlignRight));
     }
@@ -266,13 +288,23 @@ void ProvaDisegno::caratteriSostituti() {
     }
 }
 
+// λ either way: the letter l in a real Symbol font, which draws it as λ, or
+// λ itself in a stand-in that has the glyph; the rest of the caption as is.
 void ProvaDisegno::lambda() {
     const auto F = NuovaFinestra();
-    for (const char* Nome : {"Label12", "Label17"}) {
-        auto* L = F->findChild<QLabel*>(QString::fromLatin1(Nome));
-        if (!SymbolVero()) {
-            QVERIFY(L->text().startsWith(QChar(0x03BB)));
+    const QString Lambda = SymbolVero() ? QStringLiteral("l") : QString(QChar(0x03BB));
+    const struct {
+        const char* Nome;
+        QString Atteso;
+    } Casi[] = {{"Label12", Lambda + QStringLiteral(" =       300 /")}, {"Label17", Lambda}};
+    for (const auto& C : Casi) {
+        auto* L = F->findChild<QLabel*>(QString::fromLatin1(C.Nome));
+        QCOMPARE(L->text(), C.Atteso);
+        if (SymbolVero()) {
+            QCOMPARE(QFontInfo(L->font()).family(), QStringLiteral("Symbol"));
+        } else {
             QVERIFY(QFontMetrics(L->font()).inFont(QChar(0x03BB)));
+            QVERIFY(QFontInfo(L->font()).family() != QStringLiteral("Symbol"));
         }
     }
 }

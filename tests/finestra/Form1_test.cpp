@@ -4,15 +4,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
@@ -436,8 +439,21 @@ void ProvaForm1::menuCaselleInItaliano() {
     const std::unique_ptr<QMenu> Menu(T->createStandardContextMenu());
     QCOMPARE(Voci(Menu.get()), (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla",
                                             "Elimina", "Seleziona tutto"}));
-    // Without the translation the program goes on, in Qt's English.
-    QVERIFY(!CaricaItaliano(*QCoreApplication::instance(), QStringLiteral("/nonexistent")));
+    // A folder without the translation, or with a damaged one: refused, with
+    // nothing left behind, and Qt's texts as they were.
+    QTemporaryDir Guasta;
+    QFile Finta(Guasta.filePath(QStringLiteral("qtbase_it.qm")));
+    QVERIFY(Finta.open(QIODevice::WriteOnly));
+    Finta.write("not a translation");
+    Finta.close();
+    QCoreApplication* App = QCoreApplication::instance();
+    const auto Traduttori = App->findChildren<QTranslator*>().size();
+    for (const QString& Cartella : {QStringLiteral("/nonexistent"), Guasta.path()}) {
+        QVERIFY(!CaricaItaliano(*App, Cartella));
+        QCOMPARE(App->findChildren<QTranslator*>().size(), Traduttori);
+    }
+    const std::unique_ptr<QMenu> Ancora(T->createStandardContextMenu());
+    QCOMPARE(Voci(Ancora.get()), Voci(Menu.get()));
 }
 
 void ProvaForm1::resetNonLasciaAnnulla() {
@@ -584,7 +600,14 @@ void ProvaForm1::esciTerminaIlProgramma() {
     QVERIFY(!Finestra->isVisible());
 }
 
+// Closed from its frame while in use, the window ends the program: with a
+// result's menu open, no message and no question.
 void ProvaForm1::chiusuraTerminaIlProgramma() {
-    QVERIFY(CicloTermina([this] { Finestra->close(); }));
+    CatturaMessaggi Cattura;
+    Scrivi(Finestra, {"100", "50", "50", "0.1"});
+    Premi(Finestra, "Command1");
+    QVERIFY(MenuDi(Finestra, "Label29") != nullptr);
+    QVERIFY(CicloTermina([this] { Finestra->windowHandle()->close(); }));
     QVERIFY(!Finestra->isVisible());
+    QVERIFY(Cattura.Visti.empty());
 }

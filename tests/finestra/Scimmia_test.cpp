@@ -10,6 +10,7 @@
 #include <QTest>
 #include <random>
 
+#include "Avvio.h"
 #include "CatturaMessaggi.h"
 #include "Form1.h"
 #include "Lettura.h"
@@ -122,4 +123,9 @@ void ProvaScimmia::tremilaAzioni() {
     }
 }
 
-QTEST_MAIN(ProvaScimmia)
+// The program's start, fonts and translation as the user gets them.
+int main(int argc, char* argv[]) {
+    const Programma Avvio(argc, argv);
+    ProvaScimmia Prova;
+    return QTest::qExec(&Prova, argc, argv);
+}

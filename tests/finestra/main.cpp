@@ -5,8 +5,7 @@
 #include "Prove.h"
 
 int main(int argc, char* argv[]) {
-    QApplication Applicazione(argc, argv);
-    PreparaApplicazione(Applicazione);  // as the program does
+    const Programma Avvio(argc, argv);  // as the program starts
     int Esito = 0;
     {
         ProvaDisegno Disegno;
