@@ -213,7 +213,7 @@ void ProvaDisegno::controlli() {
                              [](const auto& a, const auto& b) { return a.second < b.second; });
         QCOMPARE(Moda->first, A.Sfondo & 0xffffff);
         if (!W->inherits("QLineEdit")) {
-            const QRgb Bordo = Immagine.pixel(0, static_cast<int>(W->height() / 2 * d)) & 0xffffff;
+            const QRgb Bordo = Immagine.pixel(0, static_cast<int>(W->height() * d / 2)) & 0xffffff;
             QCOMPARE(Bordo == 0, A.Bordo);
         }
     }
