@@ -286,13 +286,21 @@ QAccessibleInterface* Fabbrica(const QString& /*Classe*/, QObject* Oggetto) {
     if (W == nullptr) {
         return nullptr;
     }
+    // Checked casts: Qt asks for the interface of a widget being destroyed
+    // too, when it is a QLabel or a QLineEdit no more.
     switch (static_cast<Genere>(W->property(Marchio).toInt())) {
         case Genere::Finestra:
             return new FinestraAccessibile(W);
         case Genere::Casella:
-            return new CasellaAccessibile(static_cast<QLineEdit*>(W));
+            if (auto* C = qobject_cast<QLineEdit*>(W)) {
+                return new CasellaAccessibile(C);
+            }
+            break;
         case Genere::Risultato:
-            return new CampoAccessibile(static_cast<QLabel*>(W));
+            if (auto* L = qobject_cast<QLabel*>(W)) {
+                return new CampoAccessibile(L);
+            }
+            break;
         case Genere::Parte:
             return new ParteAccessibile(W);
         case Genere::Avviso:
