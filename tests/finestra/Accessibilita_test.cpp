@@ -336,11 +336,11 @@ void ProvaAccessibilita::esposizione() {
 // After Calcola the screen reader is told that the results came; after a
 // refusal it is told nothing beyond the message box. Before Qt 6.8 that is a
 // notification that appears; from 6.8 on, Qt's announcement, which reaches no
-// one on the offscreen platform (it has no accessibility at all): scripts/orca
+// one on the offscreen platform (it has no accessibility at all): scripts/ascolta
 // hears it from Orca itself.
 void ProvaAccessibilita::annuncioDopoCalcola() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("announcements need a platform with accessibility; scripts/orca checks them");
+    QSKIP("announcements need a platform with accessibility; scripts/ascolta checks them");
 #else
     CatturaMessaggi Cattura;
     const auto Avvisi = [this] {
