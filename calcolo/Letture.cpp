@@ -69,7 +69,7 @@ Riflessione Gamma(Complesso Z, double Z0) {
         return {true, 0, 0, 0};
     }
     return {false, Modulo, Normalizza((std::atan2(b, a - z) - std::atan2(b, a + z)) * Gradi),
-            4 * a * z / (Sotto * Sotto)};
+            4 * a * z / Sotto / Sotto};
 }
 
 // On a lossless line Γ(x) = Γ(0)·e^(−j4πx/λ): the same modulus, the angle
@@ -106,9 +106,11 @@ std::string TestoOnde(const Riflessione& G, std::string_view Sep) {
         Ros = "ROS non definito";
     }
     // −20·log10 |Γ|; near |Γ| = 1 as −10·log10(1 − (1 − |Γ|²)), which keeps
-    // the digits of a loss of a few thousandths of a decibel or less.
-    const double Perdita = G.Modulo < 0.5 ? -20 * std::log10(G.Modulo)
-                                          : -10 * std::log1p(-G.Residuo) / std::numbers::ln10;
+    // the digits of a loss of a few thousandths of a decibel or less (and
+    // only there, where 1 − |Γ|² is a number between −3 and 1).
+    const bool Vicino = G.Modulo >= 0.5 && G.Modulo <= 2;
+    const double Perdita =
+        Vicino ? -10 * std::log1p(-G.Residuo) / std::numbers::ln10 : -20 * std::log10(G.Modulo);
     const std::string TestoPerdita = G.Modulo == 0
                                          ? "Perdita di ritorno infinita"
                                          : "Perdita di ritorno = " + Quattro(Perdita, Sep) + " dB";
