@@ -318,8 +318,9 @@ void Segna(QWidget* W, Genere Quale) {
     }();
     (void)Installata;
     W->setProperty(Marchio, static_cast<int>(Quale));
-    // With a screen reader listening, Qt makes a widget's interface as soon
-    // as the widget is made, before it could be marked: make it anew.
+    // Qt may have made the widget's interface before it could be marked: as
+    // soon as the widget is made when a screen reader listens, and on some
+    // ways of its own even when none does. Make it anew.
     QAccessibleInterface* Fatta = QAccessible::queryAccessibleInterface(W);
     if (Fatta != nullptr && dynamic_cast<Nostra*>(Fatta) == nullptr) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Fatta));
