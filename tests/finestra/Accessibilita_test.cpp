@@ -7,6 +7,7 @@
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -58,7 +59,7 @@ QAccessibleInterface* Interfaccia(QWidget* Finestra, const char* Nome) {
 }
 
 using Confine = QAccessible::TextBoundaryType;
-enum class Verso { Prima, In, Dopo };
+enum class Verso : std::uint8_t { Prima, In, Dopo };
 
 QString Chiedi(QAccessibleTextInterface* T, Verso V, int Offset, Confine C, int* Inizio,
                int* Fine) {
