@@ -3,18 +3,14 @@
 #pragma once
 
 #include <QApplication>
-#include <thread>
 
-// The font configuration loaded on a thread beside the toolkit's own start-up,
-// which needs no font (some milliseconds of the start-up time); then Qt's
-// texts in Italian, the program's name and desktop entry, the window's font
-// as the program's and the desktop's own for what the desktop draws: the
-// message box, the menus and the hints.
+// The application with Qt's texts in Italian, the program's name and desktop
+// entry, the window's font as the program's and the desktop's own for what
+// the desktop draws: the message box, the menus and the hints.
 class Programma {
 public:
     Programma(int& argc, char** argv);
 
 private:
-    std::thread Caratteri;  // before the application: it starts first
     QApplication Applicazione;
 };
