@@ -22,10 +22,10 @@ deb)
     trap 'rm -rf "$radice" "$uscita"' EXIT
     cpack -G DEB -B "$uscita" --config "$build/CPackConfig.cmake" >/dev/null
     pacchetto=$(ls "$uscita"/garvelo_*.deb)
-    dipendenze=$(dpkg-deb -f "$pacchetto" Depends)
-    echo "Depends: $dipendenze"
-    # The package names alone, one a line, without versions or alternatives.
-    nomi=$(tr ',|' '\n\n' <<<"$dipendenze" | awk '{ print $1 }')
+    echo "Depends: $(dpkg-deb -f "$pacchetto" Depends)"
+    # The package names of a field alone, one a line, without versions or alternatives.
+    nomi_di() { dpkg-deb -f "$pacchetto" "$1" | tr ',|' '\n\n' | awk '{ print $1 }'; }
+    nomi=$(nomi_di Depends)
     # Every library the program loads comes with a package it depends on;
     # the names differ between releases (libqt6core6, libqt6core6t64).
     programma=$build/finestra/garvelo
@@ -40,7 +40,7 @@ deb)
         grep -qxF "$d" <<<"$nomi" || { echo "missing dependency $d, for $l"; exit 1; }
     done
     # And what the program needs beyond them, as the sources list it.
-    raccomandati=$(dpkg-deb -f "$pacchetto" Recommends | tr ',|' '\n\n' | awk '{ print $1 }')
+    raccomandati=$(nomi_di Recommends)
     while read -r parola d; do
         case $parola in
         raccomanda) grep -qxF "$d" <<<"$raccomandati" || { echo "$d not recommended"; exit 1; } ;;
