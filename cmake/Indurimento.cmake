@@ -14,15 +14,32 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 set(Ottimizzata "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 # -fcf-protection exists on x86 only; what the compiler lacks is left out.
-foreach(Opzione IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection
-                         -Wformat -Werror=format-security)
+# -Werror=format-security means nothing without -Wformat: the two are
+# checked, and given, together.
+# Windows probes every large stack allocation page by page already, and
+# mingw-w64's compiler fails on -fstack-clash-protection with its unwinding
+# tables.
+set(Opzioni -fstack-protector-strong -fcf-protection "-Wformat -Werror=format-security" -Wdate-time)
+if(NOT WIN32)
+  list(APPEND Opzioni -fstack-clash-protection)
+endif()
+foreach(Opzione IN LISTS Opzioni)
   string(MAKE_C_IDENTIFIER "GARVELO_HA${Opzione}" Variabile)
-  check_cxx_compiler_flag(${Opzione} ${Variabile})
+  check_cxx_compiler_flag("${Opzione}" ${Variabile})
   if(${Variabile})
-    add_compile_options($<${Ottimizzata}:${Opzione}>)
+    separate_arguments(Parti UNIX_COMMAND "${Opzione}")
+    add_compile_options("$<${Ottimizzata}:${Parti}>")
   endif()
 endforeach()
 # Debian's level; a toolchain that defines a level of its own is overridden
 # rather than warned about.
 add_compile_options($<${Ottimizzata}:-U_FORTIFY_SOURCE> $<${Ottimizzata}:-D_FORTIFY_SOURCE=2>)
-add_link_options($<${Ottimizzata}:LINKER:-z,relro> $<${Ottimizzata}:LINKER:-z,now>)
+if(WIN32)
+  # mingw-w64 keeps the stack protector's and the fortified calls' checks in
+  # libssp, which the compiler links after everything else when told of the
+  # protector. Windows' own defences (ASLR, DEP, high-entropy addresses) are
+  # the linker's defaults; ELF's relocation hardening has no PE counterpart.
+  add_link_options($<${Ottimizzata}:-fstack-protector-strong>)
+else()
+  add_link_options($<${Ottimizzata}:LINKER:-z,relro> $<${Ottimizzata}:LINKER:-z,now>)
+endif()

@@ -1,6 +1,7 @@
 #include "Avvio.h"
 
 #include "Caratteri.h"
+#include "Piattaforma.h"
 #include "Traduzioni.h"
 
 Programma::Programma(int& argc, char** argv) : Applicazione(argc, argv) {
@@ -8,6 +9,7 @@ Programma::Programma(int& argc, char** argv) : Applicazione(argc, argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(GARVELO_ID));
     CaricaItaliano(Applicazione);
+    AdattaAlDesktop(Applicazione);
     // The window's font before any widget is made, so that no font the
     // window never shows is loaded at start. Then, as setting the program's
     // font forgets those of kinds of widget, the desktop's font for what

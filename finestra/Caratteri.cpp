@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "Piattaforma.h"
+
 namespace {
 
 // The window's two font names, each with the free font that stands in for it
-// where it is not installed; the stand-ins are close to the originals in
+// where it is not installed or the program carries its own; the stand-ins are close to the originals in
 // width, so the captions fit the same boxes.
 struct Scelta {
     QString SansSerif;
@@ -20,9 +22,10 @@ struct Scelta {
 // in the start-up time.
 const Scelta& Famiglie() {
     static const Scelta Scelte = [] {
+        const bool Propri = CaratteriIncorporati();
         const QStringList Installate = QFontDatabase::families();
-        const bool SansVero = Installate.contains(QStringLiteral("MS Sans Serif"));
-        const bool SymbolVero = Installate.contains(QStringLiteral("Symbol"));
+        const bool SansVero = !Propri && Installate.contains(QStringLiteral("MS Sans Serif"));
+        const bool SymbolVero = !Propri && Installate.contains(QStringLiteral("Symbol"));
         return Scelta{
             SansVero ? QStringLiteral("MS Sans Serif") : QStringLiteral("Liberation Sans"),
             SymbolVero ? QStringLiteral("Symbol") : QStringLiteral("Liberation Serif"), SymbolVero};

@@ -4,10 +4,10 @@
 
 class QCoreApplication;
 
-#include <QLibraryInfo>
 #include <QString>
 
-// Loads Qt's Italian translation from its folder where it is installed, and
-// says whether it did; without it the program runs on, in Qt's English.
-bool CaricaItaliano(QCoreApplication& Applicazione,
-                    const QString& Cartella = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+#include "Piattaforma.h"
+
+// Loads Qt's Italian translation from its folder, and says whether it did;
+// without it the program runs on, in Qt's English.
+bool CaricaItaliano(QCoreApplication& Applicazione, const QString& Cartella = CartellaTraduzioni());

@@ -27,7 +27,7 @@ PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev)
 # What showing the window needs on top, as its package has it: the display
 # plug-ins, the fonts, Qt's texts in Italian.
 mapfile -t PACCHETTI_ESECUZIONE < <(awk '!/^#/ && NF { print $NF }' \
-    "$(dirname "${BASH_SOURCE[0]}")/../distribuzione/dipendenze.txt")
+    "$(dirname "${BASH_SOURCE[0]}")/../distribuzione/linux/dipendenze.txt")
 
 # What listening to the window with a screen reader needs: a virtual display
 # with a window manager, keys sent to it, the session and accessibility buses,

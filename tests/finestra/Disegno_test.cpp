@@ -18,6 +18,7 @@
 #include "Controlli.h"
 #include "Form1.h"
 #include "Lettura.h"
+#include "Piattaforma.h"
 #include "Prove.h"
 
 namespace {
@@ -111,13 +112,16 @@ QRect Pixel(int Left, int Top, int Width, int Height) {
     return {Left / 15, Top / 15, Width / 15, Height / 15};
 }
 
-bool SymbolVero() { return QFontDatabase::families().contains(QStringLiteral("Symbol")); }
+bool SymbolVero() {
+    return !CaratteriIncorporati() && QFontDatabase::families().contains(QStringLiteral("Symbol"));
+}
 
 // The family a control must be given for the one the window asks for: that
-// very family where it is installed, otherwise its free stand-in.
+// very family where it is installed and the program carries none of its
+// own, otherwise its free stand-in.
 QString Effettiva(const char* Chiesta) {
     QString Nome = QString::fromLatin1(Chiesta);
-    if (QFontDatabase::families().contains(Nome)) {
+    if (!CaratteriIncorporati() && QFontDatabase::families().contains(Nome)) {
         return Nome;
     }
     return Nome == QLatin1String("Symbol") ? QStringLiteral("Liberation Serif")

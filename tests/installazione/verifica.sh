@@ -46,7 +46,7 @@ deb)
         raccomanda) grep -qxF "$d" <<<"$raccomandati" || { echo "$d not recommended"; exit 1; } ;;
         *) grep -qxF "$parola" <<<"$nomi" || { echo "missing dependency $parola"; exit 1; } ;;
         esac
-    done < <(grep -v '^#' "$4/distribuzione/dipendenze.txt" | grep .)
+    done < <(grep -v '^#' "$4/distribuzione/linux/dipendenze.txt" | grep .)
     [ "$(dpkg-deb -f "$pacchetto" Package)" = garvelo ]
     # A long description below the summary line.
     [ "$(dpkg-deb -f "$pacchetto" Description | wc -l)" -gt 3 ] || { echo "no long description"; exit 1; }
