@@ -10,6 +10,7 @@
 #include <QTest>
 #include <random>
 
+#include "Ambiente.h"
 #include "Avvio.h"
 #include "CatturaMessaggi.h"
 #include "Form1.h"
@@ -125,6 +126,7 @@ void ProvaScimmia::tremilaAzioni() {
 
 // The program's start, fonts and translation as the user gets them.
 int main(int argc, char* argv[]) {
+    ImpostaAmbiente(argc, argv);
     const Programma Avvio(argc, argv);
     ProvaScimmia Prova;
     return QTest::qExec(&Prova, argc, argv);

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "Ambiente.h"
 #include "Avvio.h"
 #include "Prove.h"
 
 int main(int argc, char* argv[]) {
+    ImpostaAmbiente(argc, argv);
     const Programma Avvio(argc, argv);  // as the program starts
     int Esito = 0;
     {
