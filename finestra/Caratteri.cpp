@@ -9,8 +9,8 @@
 namespace {
 
 // The window's two font names, each with the free font that stands in for it
-// where it is not installed or the program carries its own; the stand-ins are close to the originals in
-// width, so the captions fit the same boxes.
+// where it is not installed or the program carries its own; the stand-ins are close to the
+// originals in width, so the captions fit the same boxes.
 struct Scelta {
     QString SansSerif;
     QString Symbol;

@@ -41,3 +41,14 @@ PACCHETTI_ORCA=(xvfb xdotool openbox orca at-spi2-core dbus locales-all)
 # are built (not run) with the tests, so they keep compiling.
 PACCHETTI_PROVE=(googletest libgtest-dev locales-all clang-format clang-tidy
     dpkg-dev file lintian devscripts man-db desktop-file-utils appstream libbenchmark-dev libx11-dev)
+
+# What building the calculation for Windows and testing it under Wine needs:
+# the mingw-w64 compiler with POSIX threads, Wine, GoogleTest's sources.
+PACCHETTI_WINE=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest)
+
+# What the whole Windows program needs on top: the build machine's Qt for its
+# tools and Debian's source packages (dpkg-dev unpacks them), the fonts and
+# Qt's Italian texts the program carries, NSIS for the installer, a virtual
+# display for the installer's check.
+PACCHETTI_WINDOWS=("${PACCHETTI_WINE[@]}" qt6-base-dev dpkg-dev fonts-liberation
+    qt6-translations-l10n nsis xvfb)

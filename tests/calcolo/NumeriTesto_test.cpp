@@ -115,8 +115,10 @@ TEST(LetturaEsponenteLungo, ReadsTheRightEndWhateverItsLength) {
 TEST(LetturaNumeroLocale, ThePointHoldsUnderACommaLocale) {
     const char* Prima = std::setlocale(LC_ALL, nullptr);
     const std::string Salvata = Prima != nullptr ? Prima : "C";
-    if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr) {
-        GTEST_SKIP() << "it_IT.UTF-8 is not installed";
+    // The name of the Italian settings on glibc, then on Windows.
+    if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "Italian_Italy.1252") == nullptr) {
+        GTEST_SKIP() << "no Italian locale is installed";
     }
     EXPECT_EQ(LeggiNumero(u"1.5"), 1.5);
     EXPECT_EQ(LeggiNumero(u"1,5"), 1.0);
