@@ -48,7 +48,7 @@ PACCHETTI_WINE=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googlet
 
 # What the whole Windows program needs on top: the build machine's Qt for its
 # tools and Debian's source packages (dpkg-dev unpacks them), the fonts and
-# Qt's Italian texts the program carries, NSIS for the installer, a virtual
-# display for the installer's check.
+# Qt's Italian texts the program carries, zip and NSIS for the downloads, a
+# virtual display and xdotool for their check.
 PACCHETTI_WINDOWS=("${PACCHETTI_WINE[@]}" qt6-base-dev dpkg-dev fonts-liberation
-    qt6-translations-l10n nsis xvfb)
+    qt6-translations-l10n zip nsis xvfb xdotool)

@@ -2,7 +2,7 @@
 # built: the portable folder (the program, stripped, and the licences), its
 # zip and the installer. Every file dated by the release day and taken in a
 # fixed order, so that the same sources give the same bytes.
-foreach(Voce IN ITEMS PROGRAMMA STRIP MAKENSIS NSI_IN USCITA NOME VERSIONE EPOCA LICENZE)
+foreach(Voce IN ITEMS PROGRAMMA STRIP ZIP MAKENSIS NSI_IN USCITA NOME VERSIONE EPOCA LICENZE)
   if(NOT DEFINED ${Voce})
     message(FATAL_ERROR "Pacchetti.cmake wants -D${Voce}=")
   endif()
@@ -52,20 +52,20 @@ foreach(C IN LISTS Cartelle)
 endforeach()
 math(EXPR GARVELO_KB "(${Byte} + 1023) / 1024")
 
-# The zip: the folder under the program's name, files in sorted order.
+# Every file and folder dated by the release day: the zip and the installer
+# keep the dates.
+execute_process(COMMAND find ${Portatile} -exec touch -h -d @${EPOCA} {} +
+                COMMAND_ERROR_IS_FATAL ANY)
+
+# The zip: the folder under the program's name, files in sorted order, no
+# other times or owners than those dates, in local times that are UTC's.
 set(Zip ${USCITA}/${Base}.zip)
-set(Elenco)
-foreach(F IN LISTS File)
-  list(APPEND Elenco ${NOME}/${F})
-endforeach()
+list(TRANSFORM File PREPEND ${NOME}/ OUTPUT_VARIABLE Elenco)
+list(JOIN Elenco "\n" Elenco)
+file(WRITE ${USCITA}/elenco.txt "${Elenco}\n")
 file(REMOVE ${Zip})
-file(TOUCH_NOCREATE ${Portatile})
-# A zip keeps local times: those of UTC, wherever it is made.
-set(ENV{SOURCE_DATE_EPOCH} ${EPOCA})
-string(TIMESTAMP Data "%Y-%m-%d %H:%M:%S UTC" UTC)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-                        ${CMAKE_COMMAND} -E tar cf ${Zip} --format=zip "--mtime=${Data}" ${Elenco}
-                WORKING_DIRECTORY ${USCITA} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -q -X -9 ${Zip} -@
+                INPUT_FILE ${USCITA}/elenco.txt WORKING_DIRECTORY ${USCITA} COMMAND_ERROR_IS_FATAL ANY)
 
 # The installer, from the same folder.
 set(GARVELO_INSTALLATORE ${USCITA}/${Base}-installa.exe)
