@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
         }
         const calcolo::LettureLinea Letture = calcolo::CalcolaLetture(Dati, *Esito);
         for (std::string Lettura : {Letture.Z, Letture.Y, Letture.Zn, Letture.Yn}) {
-            std::replace(Lettura.begin(), Lettura.end(), '\n', '|');
+            std::ranges::replace(Lettura, '\n', '|');
             std::printf("\t%s", Lettura.c_str());
         }
         std::printf("\n");

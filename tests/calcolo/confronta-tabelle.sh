@@ -30,6 +30,6 @@ paste "$uno" "$due" | awk -F'\t' '
         for (i = 7; i <= n; ++i) if ($i != $(i + n)) print "  field " i - 6 ": " $i " against " $(i + n)
     }
     END {
-        print NR " cases: " tangente + 0 " differ, each where the tangents differ, " errori + 0 " otherwise"
+        print NR " cases: " tangente + 0 " differ where the tangents differ, " errori + 0 " where they agree"
         exit errori > 0
     }'
