@@ -90,20 +90,27 @@ EsitoCalcolo Rifiuta(const MostraMessaggio& Mostra, const std::string& Messaggio
 }  // namespace
 
 EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
-                          const MostraMessaggio& Mostra, std::string_view Separatore) {
+                          const MostraMessaggio& Mostra, std::string_view Separatore,
+                          MembroDati* Rifiutata) {
+    MembroDati Nessuna = nullptr;
+    MembroDati& Voce = Rifiutata != nullptr ? *Rifiutata : Nessuna;
+    Voce = nullptr;
     std::array<double, 4> Valori{};
     for (std::size_t k = 0; k < Caselle().size(); ++k) {
         const Casella& C = Caselle()[k];
         ControlloCasellaTesto(Dati.*C.Testo, C.Frase, C.Frase1, Bandierina, Mostra);
         if (Bandierina == 1) {
+            Voce = C.Testo;
             return std::nullopt;
         }
         const std::optional<double> Letto = LeggiNumero(Dati.*C.Testo);
         if (!Letto) {
+            Voce = C.Testo;
             return Rifiuta(Mostra, C.TroppoGrande);
         }
         Valori[k] = *Letto;
         if (k == IndiceZ0 && *Letto == 0.0) {
+            Voce = C.Testo;
             return Rifiuta(Mostra, Messaggi::Z0Nullo);
         }
     }
@@ -115,6 +122,7 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
     if (R == 0 && X == 0 &&
         (bx == PiPrimo / 2 || bx == (3 * PiPrimo) / 2 || bx == 2.5 * PiPrimo ||
          bx == 3.5 * PiPrimo)) {
+        Voce = &DatiLinea::XL;
         return Rifiuta(Mostra, Messaggi::QuartoDOnda);
     }
 

@@ -32,12 +32,20 @@ double Normalizza(double Angolo) {
     return Angolo <= -180.0 ? Angolo + 360.0 : Angolo;
 }
 
+std::string ConUnita(const std::string& Unita) { return Unita.empty() ? "" : " " + Unita; }
+
+// "a + j b U".
+std::string Rettangolare(const std::string& Nome, Complesso v, const std::string& Unita,
+                         std::string_view Sep) {
+    return Nome + " = " + Quattro(v.Re, Sep) + (v.Im < 0 ? " − j " : " + j ") +
+           Quattro(std::abs(v.Im), Sep) + ConUnita(Unita);
+}
+
 // "a + j b U = m U ∠ φ°", the angle left out where the magnitude is 0.
 std::string DueForme(const std::string& Nome, Complesso v, const std::string& Unita,
                      std::string_view Sep) {
-    const std::string u = Unita.empty() ? "" : " " + Unita;
-    std::string Testo = Nome + " = " + Quattro(v.Re, Sep) + (v.Im < 0 ? " − j " : " + j ") +
-                        Quattro(std::abs(v.Im), Sep) + u;
+    const std::string u = ConUnita(Unita);
+    std::string Testo = Rettangolare(Nome, v, Unita, Sep);
     const double Modulo = std::hypot(v.Re, v.Im);
     Testo += " = " + Quattro(Modulo, Sep) + u;
     if (Modulo != 0) {
@@ -89,22 +97,27 @@ std::string TestoGamma(const std::string& Nome, const Riflessione& G, std::strin
     return Nome + " = " + Quattro(G.Modulo, Sep) + " ∠ " + Quattro(G.Angolo, Sep) + "°";
 }
 
+// The standing-wave ratio, the same all along a lossless line: from the
+// load's Γ. Uguale stands between the name and a number: " = " in a reading.
+std::string TestoRos(const Riflessione& G, std::string_view Sep, const std::string& Uguale) {
+    if (G.Infinito || G.Modulo > 1) {
+        return "ROS non definito";
+    }
+    if (G.Modulo < 1) {
+        // (1 + |Γ|) / (1 − |Γ|) = (1 + |Γ|)² / (1 − |Γ|²); none where the load
+        // is so nearly reactive that 1 − |Γ|² has no digits left.
+        const double Valore = (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo;
+        return std::isfinite(Valore) ? "ROS" + Uguale + Quattro(Valore, Sep) : "ROS infinito";
+    }
+    return "ROS infinito";
+}
+
 // ROS and return loss, the same all along a lossless line: from the load's Γ.
 std::string TestoOnde(const Riflessione& G, std::string_view Sep) {
     if (G.Infinito) {
         return "ROS non definito\nPerdita di ritorno non definita";
     }
-    std::string Ros;
-    if (G.Modulo < 1) {
-        // (1 + |Γ|) / (1 − |Γ|) = (1 + |Γ|)² / (1 − |Γ|²); none where the load
-        // is so nearly reactive that 1 − |Γ|² has no digits left.
-        const double Valore = (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo;
-        Ros = std::isfinite(Valore) ? "ROS = " + Quattro(Valore, Sep) : "ROS infinito";
-    } else if (G.Modulo == 1) {
-        Ros = "ROS infinito";
-    } else {
-        Ros = "ROS non definito";
-    }
+    const std::string Ros = TestoRos(G, Sep, " = ");
     // −20·log10 |Γ|; near |Γ| = 1 as −10·log10(1 − (1 − |Γ|²)), which keeps
     // the digits of a loss of a few thousandths of a decibel or less (and
     // only there, where 1 − |Γ|² is a number between −3 and 1).
@@ -137,7 +150,8 @@ LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risulta
     return {DueForme("Z(x)", Z, "Ω", Separatore) + "\n" + Onde,
             DueForme("Y(x)", Di(Risultati.ReY, Risultati.ImY), "S", Separatore),
             DueForme("Zn(x)", Zn, "", Separatore) + "\n" + Onde,
-            DueForme("Yn(x)", Di(Risultati.ReYn, Risultati.ImYn), "", Separatore)};
+            DueForme("Yn(x)", Di(Risultati.ReYn, Risultati.ImYn), "", Separatore),
+            Rettangolare("Z(x)", Z, "Ω", Separatore) + ", " + TestoRos(Carico, Separatore, " ")};
 }
 
 const std::string& LetturaDi(const LettureLinea& Letture, MembroRisultato Campo) {

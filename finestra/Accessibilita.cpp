@@ -200,8 +200,16 @@ class CampoAccessibile : public TestoAccessibile {
 public:
     explicit CampoAccessibile(QLabel* Campo) : TestoAccessibile(Campo, QAccessible::EditableText) {}
 
+    // An empty field is silent, rather than say its quantity right after
+    // the caption beside it that says the same.
     QString text(QAccessible::Text Quale) const override {
-        return Quale == QAccessible::Value ? Campo()->text() : QAccessibleWidget::text(Quale);
+        if (Quale == QAccessible::Value) {
+            return Campo()->text();
+        }
+        if (Quale == QAccessible::Name && Campo()->text().isEmpty()) {
+            return {};
+        }
+        return QAccessibleWidget::text(Quale);
     }
     using TestoAccessibile::text;
 

@@ -45,9 +45,14 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
             W = T;
             break;
         }
-        case GenereControllo::Pulsante:
-            W = new QPushButton(QString::fromUtf8(C.Caption), Genitore);
+        case GenereControllo::Pulsante: {
+            auto* P = new QPushButton(QString::fromUtf8(C.Caption), Genitore);
+            // Enter presses the button with the focus, as Space does, as in
+            // any dialog.
+            P->setAutoDefault(true);
+            W = P;
             break;
+        }
         case GenereControllo::Risultato: {
             auto* L = NuovaEtichetta(C, Genitore);
             L->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -77,10 +82,15 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
         W->setFont(FontDi(C.Carattere));
     }
     if (C.Suggerimento != nullptr) {
-        // What the entry is for, and what it takes in the words of the refusals.
+        // What the entry is for, and what it takes in the words of the
+        // refusals. A screen reader hears the second, the same for every
+        // entry, once, as the window's description.
         W->setToolTip(QString::fromUtf8(C.Suggerimento) + QStringLiteral("\n") +
                       QString::fromStdString(calcolo::RegolaNumeri()));
+        W->setAccessibleDescription(QString::fromUtf8(C.Suggerimento));
     }
+    // A hint stays as long as the pointer rests on its control.
+    W->setToolTipDuration(std::numeric_limits<int>::max());
     if (C.NomeAccessibile != nullptr && *C.NomeAccessibile == '\0') {
         SegnaParte(static_cast<QLabel*>(W));
     } else if (C.NomeAccessibile != nullptr) {

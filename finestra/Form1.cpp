@@ -13,6 +13,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <algorithm>
 #include <string_view>
 
 #include "Accessibilita.h"
@@ -21,6 +22,7 @@
 #include "Controlli.h"
 #include "CreaControllo.h"
 #include "Posizione.h"
+#include "SegnoFuoco.h"
 #include "calcolo/CalcoloLinea.h"
 #include "garvelo.xpm"
 
@@ -44,15 +46,11 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     SecondoSguardo.setSingleShot(true);
     connect(&SecondoSguardo, &QTimer::timeout, this, &Form1::Posiziona);
 
+    // What an entry takes, the same for all four: said once, for the window.
+    setAccessibleDescription(QString::fromStdString(calcolo::RegolaNumeri()));
+
     for (const Controllo& C : Controlli()) {
-        QWidget* W = Crea(C, this);
-        Creati.push_back({&C, W});
-        if (C.Genere == GenereControllo::Risultato) {
-            W->installEventFilter(this);  // a double-click picks the whole number
-            W->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(W, &QWidget::customContextMenuRequested, this,
-                    [this, W](QPoint Dove) { MenuRisultato(static_cast<QLabel*>(W), Dove); });
-        }
+        Creati.push_back({&C, Nuovo(C)});
     }
     // Entries and buttons above any caption that overlaps them, so that a
     // click anywhere inside them reaches them.
@@ -63,12 +61,43 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
         }
     }
 
+    Segno = new SegnoFuoco(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*Prima*/, QWidget* Ora) {
+        const bool Nostro = std::ranges::any_of(Creati, [Ora](const Creato& C) {
+            return C.W == Ora && (C.Riga->Genere == GenereControllo::Casella ||
+                                  C.Riga->Genere == GenereControllo::Pulsante ||
+                                  C.Riga->Genere == GenereControllo::Risultato);
+        });
+        Segno->Segui(Nostro ? Ora : nullptr);
+    });
+
     OrdinaFuoco();
     Cerca<QWidget>(OrdineFuoco().front())->setFocus();
 
     connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Calcola);
     connect(Cerca<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Reset);
     connect(Cerca<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+}
+
+Form1::~Form1() {
+    // The focus moves as the controls go, when the window is a window no more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
+QWidget* Form1::Nuovo(const Controllo& C) {
+    QWidget* W = Crea(C, this);
+    if (C.Genere == GenereControllo::Risultato) {
+        W->installEventFilter(this);  // a double-click picks the whole number
+        W->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(W, &QWidget::customContextMenuRequested, this,
+                [this, W](QPoint Dove) { MenuRisultato(static_cast<QLabel*>(W), Dove); });
+    }
+    if (C.Genere == GenereControllo::Casella) {
+        W->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(W, &QWidget::customContextMenuRequested, this,
+                [this, W](QPoint Dove) { MenuCasella(static_cast<QLineEdit*>(W), Dove); });
+    }
+    return W;
 }
 
 void Form1::Posiziona() {
@@ -130,12 +159,34 @@ T* Form1::Cerca(std::string_view Nome) const {
 }
 
 bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
-    // A double-click would pick a fragment such as "70866E" of "-2.70866E+10".
     auto* Campo = qobject_cast<QLabel*>(Oggetto);
-    if (Campo != nullptr && Evento->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(Evento)->button() == Qt::LeftButton) {
-        Campo->setSelection(0, static_cast<int>(Campo->text().size()));
-        return true;
+    if (Campo == nullptr || !Evento->isPointerEvent()) {
+        return QWidget::eventFilter(Oggetto, Evento);
+    }
+    const auto* Topo = static_cast<QMouseEvent*>(Evento);
+    switch (Evento->type()) {
+        case QEvent::MouseButtonPress:
+            Pressione = Topo->position().toPoint();
+            break;
+        case QEvent::MouseButtonDblClick:
+            // A double-click would pick a fragment such as "70866E" of "-2.70866E+10".
+            if (Topo->button() == Qt::LeftButton) {
+                Campo->setSelection(0, static_cast<int>(Campo->text().size()));
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            // A click, a screen reader's among them, gives the focus and
+            // selects nothing: the pointer moving a pixel or two while pressed
+            // would otherwise leave a character selected. Farther, it selects.
+            if ((Topo->buttons() & Qt::LeftButton) != 0 &&
+                (Topo->position().toPoint() - Pressione).manhattanLength() <
+                    QApplication::startDragDistance()) {
+                return true;
+            }
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(Oggetto, Evento);
 }
@@ -149,10 +200,45 @@ void Form1::MenuRisultato(QLabel* Campo, QPoint Dove) {
     Menu->addAction(QStringLiteral("Copia"), this,
                     [Valore] { QGuiApplication::clipboard()->setText(Valore); })
         ->setEnabled(!Vuoti);
+    AggiungiRisultati(Menu);
+    Menu->popup(Campo->mapToGlobal(Dove));
+}
+
+void Form1::MenuCasella(QLineEdit* Casella, QPoint Dove) {
+    // Qt's own edit items, then what makes every result and reading
+    // reachable from the keyboard, as the results are outside the Tab order.
+    QMenu* Menu = Casella->createStandardContextMenu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->addSeparator();
+    AggiungiRisultati(Menu);
+    Menu->popup(Casella->mapToGlobal(Dove));
+}
+
+void Form1::AggiungiRisultati(QMenu* Menu) {
+    const QStringList Righe = RigheLetture();
     Menu->addAction(QStringLiteral("Copia tutti i risultati"), this,
                     [this] { QGuiApplication::clipboard()->setText(TuttiIRisultati()); })
-        ->setEnabled(!Vuoti);
-    Menu->popup(Campo->mapToGlobal(Dove));
+        ->setEnabled(!Righe.isEmpty());
+    // Each reading line a menu item, which a screen reader says as the
+    // keyboard reaches it; choosing it copies it.
+    QMenu* Sotto = Menu->addMenu(QStringLiteral("Letture"));
+    for (const QString& Riga : Righe) {
+        Sotto->addAction(Riga, this, [Riga] { QGuiApplication::clipboard()->setText(Riga); });
+    }
+    Sotto->setEnabled(!Righe.isEmpty());
+}
+
+QStringList Form1::RigheLetture() const {
+    // The impedances' readings carry Γ, ROS and return loss alike: each line once.
+    QStringList Righe;
+    for (const std::string* Lettura : {&Letture.Z, &Letture.Y, &Letture.Zn, &Letture.Yn}) {
+        for (const QString& Riga : QString::fromStdString(*Lettura).split(QLatin1Char('\n'))) {
+            if (!Riga.isEmpty() && !Righe.contains(Riga)) {
+                Righe.append(Riga);
+            }
+        }
+    }
+    return Righe;
 }
 
 QString Form1::TuttiIRisultati() const {
@@ -182,12 +268,23 @@ void Form1::Calcola() {
         }
     }
     const std::string Separatore = QLocale::system().decimalPoint().toStdString();
+    calcolo::MembroDati Rifiutata = nullptr;
     const calcolo::EsitoCalcolo Esito = calcolo::CalcoloLinea(
-        Dati, Bandierina, [this](const std::string& Testo) { MostraMessaggio(Testo); }, Separatore);
+        Dati, Bandierina, [this](const std::string& Testo) { MostraMessaggio(Testo); }, Separatore,
+        &Rifiutata);
     if (!Esito) {
+        // Back to the entry the message was about, its text selected to be
+        // typed over; the refusal changes no text.
+        for (const Creato& C : Creati) {
+            if (Rifiutata != nullptr && C.Riga->Voce == Rifiutata) {
+                auto* Casella = static_cast<QLineEdit*>(C.W);
+                Casella->setFocus(Qt::OtherFocusReason);
+                Casella->selectAll();
+            }
+        }
         return;
     }
-    const calcolo::LettureLinea Letture = calcolo::CalcolaLetture(Dati, *Esito, Separatore);
+    Letture = calcolo::CalcolaLetture(Dati, *Esito, Separatore);
     for (const Creato& C : Creati) {
         if (const auto Campo = C.Riga->Campo) {
             ScriviRisultato(static_cast<QLabel*>(C.W),
@@ -195,8 +292,10 @@ void Form1::Calcola() {
                             QString::fromStdString(calcolo::LetturaDi(Letture, Campo)));
         }
     }
-    // A screen-reader user at "Calcola" sees nothing change; say it.
-    Annuncia(Cerca<QWidget>("Command1"), QStringLiteral("Risultati calcolati."));
+    // A screen-reader user at "Calcola" sees nothing change; say it, and the
+    // main answer.
+    Annuncia(Cerca<QWidget>("Command1"),
+             QStringLiteral("Risultati calcolati. ") + QString::fromStdString(Letture.Sintesi));
 }
 
 void Form1::Reset() {
@@ -214,7 +313,7 @@ void Form1::Reset() {
             // The window's focus widget, which it keeps while inactive too.
             const bool Fuoco = focusWidget() == C.W;
             delete C.W;
-            C.W = Crea(*C.Riga, this);
+            C.W = Nuovo(*C.Riga);
             C.W->show();
             if (Fuoco) {
                 C.W->setFocus();
@@ -222,6 +321,9 @@ void Form1::Reset() {
         }
     }
     OrdinaFuoco();
+    Letture = {};
+    // Nothing changes where the focus is; say that the rest did.
+    Annuncia(Cerca<QWidget>("Command3"), QStringLiteral("Campi svuotati."));
 #ifdef __GLIBC__
     // The C library keeps what the old boxes freed for later use; hand it
     // back, so that the memory a huge paste took is the system's again.

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -17,6 +18,9 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     explicit Form1(QWidget* Genitore = nullptr);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
 
     // Where the frame goes in the layout, and the client area's size. The
     // layout is fixed in twips; its largest control ends at 6015 twips down
@@ -36,13 +40,21 @@ protected:
     bool event(QEvent* Evento) override;
 
 private:
+    // A control made from its table row, with what the window adds to it.
+    QWidget* Nuovo(const Controllo& C);
     void Posiziona();
     void Colori();
     void OrdinaFuoco();
     void MenuRisultato(class QLabel* Campo, QPoint Dove);
+    void MenuCasella(class QLineEdit* Casella, QPoint Dove);
+    void AggiungiRisultati(class QMenu* Menu);
     QString TuttiIRisultati() const;
+    QStringList RigheLetture() const;
     QTimer SecondoSguardo;  // places the window again once its frame is known
     bool Mostrata = false;
+    class SegnoFuoco* Segno = nullptr;
+    calcolo::LettureLinea Letture;  // of the results on show; empty with them
+    QPoint Pressione;               // where the pointer was pressed on a result
     void Calcola();
     void Reset();
 

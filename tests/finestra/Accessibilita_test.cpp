@@ -322,8 +322,13 @@ void ProvaAccessibilita::esposizione() {
         QCOMPARE(I->role(), QAccessible::EditableText);
         QVERIFY(I->state().editable);
         QVERIFY(I->state().focusable);
-        QVERIFY(!I->text(QAccessible::Description).isEmpty());  // the hint
+        // The entry's own hint; what every entry takes is said once, by the window.
+        const QString Descrizione = I->text(QAccessible::Description);
+        QVERIFY(!Descrizione.isEmpty());
+        QVERIFY(!Descrizione.contains(QString::fromStdString(calcolo::RegolaNumeri())));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Finestra)->text(QAccessible::Description),
+             QString::fromStdString(calcolo::RegolaNumeri()));
 
     // A screen reader may edit an entry; the box shows it.
     QAccessibleInterface* Voce = Interfaccia(Finestra, "Text5");
@@ -362,12 +367,19 @@ void ProvaAccessibilita::annuncioDopoCalcola() {
     for (std::size_t i = 0; i < std::size(Dati); ++i) {
         Trova<QLineEdit>(Finestra, Caselle[i])->setText(QString::fromLatin1(Dati[i]));
     }
-    const QStringList Atteso{QStringLiteral("Risultati calcolati.")};
+    // With the main answer.
+    const QString S = Separatore();
+    const QString Risposta = QStringLiteral("Risultati calcolati. Z(x) = 69") + S +
+                             QStringLiteral("89 − j 55") + S + QStringLiteral("67 Ω, ROS 2") + S +
+                             QStringLiteral("618");
     for (int Volta = 1; Volta <= 2; ++Volta) {  // also when the results stay the same
         QTest::mouseClick(Trova<QPushButton>(Finestra, "Command1"), Qt::LeftButton);
-        QCOMPARE(Avvisi(), Atteso);
+        QCOMPARE(Avvisi(), QStringList{Risposta});
     }
     // It goes by itself, and takes nothing from the window's look.
     QTRY_COMPARE_WITH_TIMEOUT(Avvisi(), QStringList(), 5000);
+    // Reset, whose focus stays where it is, is said too.
+    QTest::mouseClick(Trova<QPushButton>(Finestra, "Command3"), Qt::LeftButton);
+    QCOMPARE(Avvisi(), QStringList{QStringLiteral("Campi svuotati.")});
 #endif
 }

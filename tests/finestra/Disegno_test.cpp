@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QTest>
+#include <QtMath>
 #include <algorithm>
 #include <memory>
 
@@ -345,8 +346,9 @@ void ProvaDisegno::finestra() {
     for (auto* W : F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         QVERIFY2(F->rect().contains(W->geometry()), qPrintable(W->objectName()));
     }
+    // The table's controls and the focus mark.
     QCOMPARE(F->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
-             qsizetype(std::size(Tabella)));
+             qsizetype(std::size(Tabella)) + 1);
 }
 
 namespace {
@@ -462,4 +464,92 @@ void ProvaDisegno::contornoComeLinee() {
                  Ritaglio(Immagine, {Angolo.x() - 3, Angolo.y() + Carico->height() / 2 - 2, 7, 4}),
                  false),
              Linea);
+}
+
+void ProvaDisegno::segnoDelFuoco_data() { contrasto_data(); }
+
+// Every control that takes the focus shows it clearly: all around it, a band
+// at least two pixels wide whose pixels differ by 3:1 or more from the same
+// pixels while another control has the focus.
+void ProvaDisegno::segnoDelFuoco() {
+    QFETCH(bool, Scura);
+    const TavolozzaDesktop Desktop(Scura);
+    const auto F = NuovaFinestra();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    Attiva(F.get());
+    for (const char* Nome : {"Text1", "Text5", "Text3", "Text4", "Command1", "Command2", "Command3",
+                             "Label29", "Label38"}) {
+        auto* W = Trova<QWidget>(F.get(), Nome);
+        // Without the focus: the focus far from it.
+        Trova<QWidget>(F.get(), std::string_view(Nome) == "Text1" ? "Command2" : "Text1")
+            ->setFocus();
+        const QImage Senza = F->grab().toImage();
+        if (qobject_cast<QLabel*>(W) != nullptr) {
+            QTest::mouseClick(W, Qt::LeftButton);  // a result takes the focus on a click
+        } else {
+            W->setFocus(Qt::TabFocusReason);
+        }
+        QVERIFY(W->hasFocus());
+        const QImage Con = F->grab().toImage();
+        const qreal Scala = Con.devicePixelRatio();
+        // The control in device pixels, and how many of them two pixels are.
+        const QRect D(QPoint(qFloor(W->x() * Scala), qFloor(W->y() * Scala)),
+                      QPoint(qCeil((W->x() + W->width()) * Scala) - 1,
+                             qCeil((W->y() + W->height()) * Scala) - 1));
+        const int Minimo = qFloor(2 * Scala);
+        const int Fin = qCeil(5 * Scala);  // how far out to look
+        int Punti = 0;
+        // Outward from each side, at every device pixel along it: the marked
+        // pixels, those that change by 3:1 or more, must span two pixels.
+        const auto Misura = [&](QPoint Da, QPoint Passo) {
+            int Segnati = 0;
+            for (int k = 1; k <= Fin; ++k) {
+                const QPoint P = Da + Passo * k;
+                if (Con.rect().contains(P) &&
+                    RapportoContrasto(Con.pixelColor(P), Senza.pixelColor(P)) >= 3.0) {
+                    ++Segnati;
+                }
+            }
+            ++Punti;
+            return Segnati;
+        };
+        for (int x = D.left(); x <= D.right(); ++x) {
+            for (const auto& [Da, Passo] : {std::pair{QPoint(x, D.top()), QPoint(0, -1)},
+                                            std::pair{QPoint(x, D.bottom()), QPoint(0, 1)}}) {
+                const int Segnati = Misura(Da, Passo);
+                QVERIFY2(Segnati >= Minimo, qPrintable(QStringLiteral("%1 at %2,%3: %4 pixels")
+                                                           .arg(QLatin1String(Nome))
+                                                           .arg(Da.x())
+                                                           .arg(Da.y())
+                                                           .arg(Segnati)));
+            }
+        }
+        for (int y = D.top(); y <= D.bottom(); ++y) {
+            for (const auto& [Da, Passo] : {std::pair{QPoint(D.left(), y), QPoint(-1, 0)},
+                                            std::pair{QPoint(D.right(), y), QPoint(1, 0)}}) {
+                const int Segnati = Misura(Da, Passo);
+                QVERIFY2(Segnati >= Minimo, qPrintable(QStringLiteral("%1 at %2,%3: %4 pixels")
+                                                           .arg(QLatin1String(Nome))
+                                                           .arg(Da.x())
+                                                           .arg(Da.y())
+                                                           .arg(Segnati)));
+            }
+        }
+        QVERIFY(Punti > 100);
+    }
+}
+
+// Enter presses a button with the focus, which changes nothing of how the
+// buttons look without it.
+void ProvaDisegno::pulsantiARiposo() {
+    const auto F = NuovaFinestra();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    Trova<QWidget>(F.get(), "Text1")->setFocus();
+    for (auto* B : F->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QVERIFY(B->autoDefault());
+        const QImage Premibile = B->grab().toImage();
+        B->setAutoDefault(false);
+        QCOMPARE(B->grab().toImage(), Premibile);
+        B->setAutoDefault(true);
+    }
 }

@@ -38,16 +38,6 @@ void Scrivi(QWidget* Finestra, const QStringList& Testi) {
     }
 }
 
-// Makes the window the active one, as a click on its frame would.
-void Attiva(QWidget* Finestra) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    Finestra->activateWindow();
-#else
-    QApplication::setActiveWindow(Finestra);
-#endif
-    QVERIFY(QTest::qWaitForWindowActive(Finestra));
-}
-
 void Premi(QWidget* Finestra, const char* Pulsante) {
     QTest::mouseClick(Trova<QPushButton>(Finestra, Pulsante), Qt::LeftButton);
 }
@@ -130,30 +120,46 @@ void ProvaForm1::rifiutoDopoSuccesso() {
 void ProvaForm1::rifiuti_data() {
     QTest::addColumn<QStringList>("Dati");
     QTest::addColumn<QString>("Atteso");
+    QTest::addColumn<QString>("Fuoco");  // where the focus goes once the box is dismissed
+    QTest::newRow("empty R") << QStringList{"", "0", "50", "0.1"} << Mancante
+                             << QStringLiteral("Text1");
+    QTest::newRow("letters in X")
+        << QStringList{"50", "abc", "50", "0.1"}
+        << QStringLiteral(
+               "Errore di inserimento dati per la parte immaginaria dell'impedenza di carico. "
+               "Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, "
+               "anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3")
+        << QStringLiteral("Text5");
     QTest::newRow("zero Z0 before an empty x")
-        << QStringList{"50", "0", "0", ""} << QStringLiteral("Zo non può essere 0!");
+        << QStringList{"50", "0", "0", ""} << QStringLiteral("Zo non può essere 0!")
+        << QStringLiteral("Text3");
     QTest::newRow("quarter wave short")
         << QStringList{"0", "0", "50", "0.25"}
         << QStringLiteral(
                "La lunghezza della linea in cortocircuito è 1/4 di lunghezza d'onda o "
                "un suo multiplo! L'impedenza d'ingresso è infinita e puramente "
-               "reattiva. Prova con lunghezze di poco inferiori o superiori.");
+               "reattiva. Prova con lunghezze di poco inferiori o superiori.")
+        << QStringLiteral("Text4");
+    // About the line as a whole: the focus stays on the button.
     QTest::newRow("short at the load")
         << QStringList{"0", "0", "50", "0"}
         << QStringLiteral(
                "L'impedenza d'ingresso è nulla, quindi l'ammettenza è infinita! Prova "
-               "con lunghezze di poco inferiori o superiori.");
+               "con lunghezze di poco inferiori o superiori.")
+        << QStringLiteral("Command1");
     QTest::newRow("comma") << QStringList{"50", "0", "50", "0,3"}
                            << QStringLiteral(
                                   "Errore di inserimento dati per il rapporto distanza-lunghezza "
                                   "d'onda. Puoi scrivere soltanto numeri razionali con il punto "
                                   "come separatore decimale, anche in forma esponenziale. Ad es: "
-                                  "1.23 , 1E-5 , 5E3");
+                                  "1.23 , 1E-5 , 5E3")
+                           << QStringLiteral("Text4");
 }
 
 void ProvaForm1::rifiuti() {
     QFETCH(QStringList, Dati);
     QFETCH(QString, Atteso);
+    QFETCH(QString, Fuoco);
     CatturaMessaggi Cattura;
     Scrivi(Finestra, Dati);
     Premi(Finestra, "Command1");
@@ -161,6 +167,40 @@ void ProvaForm1::rifiuti() {
     QCOMPARE(Cattura.Visti.front().Testo, Atteso);
     QCOMPARE(Campi(Finestra), QStringList(8, QString()));
     QCOMPARE(Voci(Finestra), Dati);
+    // Back where the message points, the entry's text selected to be typed over.
+    QCOMPARE(Finestra->focusWidget()->objectName(), Fuoco);
+    if (auto* Casella = qobject_cast<QLineEdit*>(Finestra->focusWidget())) {
+        QCOMPARE(Casella->selectedText(), Casella->text());
+    }
+}
+
+void ProvaForm1::invioPremeIlPulsante_data() {
+    QTest::addColumn<int>("Tasto");
+    QTest::newRow("Return") << int{Qt::Key_Return};
+    QTest::newRow("keypad Enter") << int{Qt::Key_Enter};
+}
+
+// Enter presses the button with the focus, as Space does.
+void ProvaForm1::invioPremeIlPulsante() {
+    QFETCH(int, Tasto);
+    CatturaMessaggi Cattura;
+    Attiva(Finestra);
+    Scrivi(Finestra, {"100", "50", "50", "0.1"});
+    auto* Calcola = Trova<QPushButton>(Finestra, "Command1");
+    Calcola->setFocus();
+    QTest::keyClick(Finestra->windowHandle(), static_cast<Qt::Key>(Tasto));
+    QVERIFY(Cattura.Visti.empty());
+    QCOMPARE(Campi(Finestra).at(2), QStringLiteral("69") + Separatore() + QStringLiteral("88562"));
+    QVERIFY(Calcola->hasFocus());
+
+    Trova<QPushButton>(Finestra, "Command3")->setFocus();
+    QTest::keyClick(Finestra->windowHandle(), static_cast<Qt::Key>(Tasto));
+    QCOMPARE(Campi(Finestra), QStringList(8, QString()));
+    QCOMPARE(Voci(Finestra), QStringList(4, QString()));
+
+    Trova<QPushButton>(Finestra, "Command2")->setFocus();
+    QTest::keyClick(Finestra->windowHandle(), static_cast<Qt::Key>(Tasto));
+    QTRY_VERIFY(!Finestra->isVisible());
 }
 
 void ProvaForm1::lettereAmmesseFinoACalcola() {
@@ -261,7 +301,8 @@ QStringList Letture(const QStringList& Valori) {
 
 void ProvaForm1::risultatiLettiDalloScreenReader() {
     CatturaMessaggi Cattura;
-    const QStringList Vuote = Letture(QStringList(8, QString()));
+    // Empty fields are silent: no name beside the caption that says it, no value.
+    const QStringList Vuote(8, QStringLiteral(": "));
     QCOMPARE(LettiDalloScreenReader(Finestra), Vuote);
 
     Scrivi(Finestra, {"50", "0", "50", "0.3"});
@@ -407,7 +448,7 @@ void ProvaForm1::menuRisultati() {
 
     QMenu* Vuoto = MenuDi(Finestra, "Label29");
     QVERIFY(Vuoto != nullptr);
-    QCOMPARE(Voci(Vuoto), (QStringList{"Copia", "Copia tutti i risultati"}));
+    QCOMPARE(Voci(Vuoto), (QStringList{"Copia", "Copia tutti i risultati", "Letture"}));
     for (const QAction* Azione : Vuoto->actions()) {
         QVERIFY(!Azione->isEnabled());  // nothing to copy yet
     }
@@ -610,4 +651,88 @@ void ProvaForm1::chiusuraTerminaIlProgramma() {
     QVERIFY(CicloTermina([this] { Finestra->windowHandle()->close(); }));
     QVERIFY(!Finestra->isVisible());
     QVERIFY(Cattura.Visti.empty());
+}
+
+namespace {
+
+// A control's own menu as the Menu key opens it where the control has the
+// focus: the desktop's platform turns the key into a menu request from the
+// keyboard (the offscreen one does not, so the request is sent here).
+QMenu* MenuDaTastiera(QWidget* Finestra, const char* Nome) {
+    auto* Controllo = Trova<QWidget>(Finestra, Nome);
+    Controllo->setFocus();
+    const QPoint Dove = Controllo->rect().center();
+    QContextMenuEvent Richiesta(QContextMenuEvent::Keyboard, Dove, Controllo->mapToGlobal(Dove));
+    QApplication::sendEvent(Controllo, &Richiesta);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QMenu* Sottomenu(const QMenu* Menu, const QString& Nome) {
+    for (const QAction* Azione : Menu->actions()) {
+        if (Azione->text() == Nome) {
+            return Azione->menu();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Every result and reading within reach of the keyboard: the entries' menu
+// copies all results and holds the reading lines, each once.
+void ProvaForm1::menuCaselle() {
+    Attiva(Finestra);
+    QMenu* Vuoto = MenuDaTastiera(Finestra, "Text4");
+    QVERIFY(Vuoto != nullptr);
+    QCOMPARE(Voci(Vuoto), (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina",
+                                       "Seleziona tutto", "Copia tutti i risultati", "Letture"}));
+    QVERIFY(!Sottomenu(Vuoto, QStringLiteral("Letture"))->isEnabled());
+    Vuoto->close();
+
+    Scrivi(Finestra, {"100", "50", "50", "0.1"});
+    Premi(Finestra, "Command1");
+    QMenu* Menu = MenuDaTastiera(Finestra, "Text1");
+    QVERIFY(Menu != nullptr);
+    QMenu* Letture = Sottomenu(Menu, QStringLiteral("Letture"));
+    QVERIFY(Letture->isEnabled());
+    QString Attese = QStringLiteral(
+        "Z(x) = 69,89 − j 55,67 Ω = 89,35 Ω ∠ −38,54°\nΓ(x) = 0,4472 ∠ −45,43°\n"
+        "Γ(0) = 0,4472 ∠ 26,57°\nROS = 2,618\nPerdita di ritorno = 6,990 dB\n"
+        "Y(x) = 0,008754 + j 0,006973 S = 0,01119 S ∠ 38,54°\n"
+        "Zn(x) = 1,398 − j 1,113 = 1,787 ∠ −38,54°\nYn(x) = 0,4377 + j 0,3487 = 0,5596 ∠ 38,54°");
+    Attese.replace(QLatin1Char(','), Separatore());
+    QCOMPARE(Voci(Letture), Attese.split(QLatin1Char('\n')));
+    QGuiApplication::clipboard()->clear();
+    Scegli(Letture, Voci(Letture).at(3));
+    QCOMPARE(QGuiApplication::clipboard()->text(), Voci(Letture).at(3));
+    Menu->close();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+    // The results' own menu has them too; Reset empties them.
+    QMenu* DelCampo = MenuDaTastiera(Finestra, "Label34");
+    QVERIFY(DelCampo != nullptr);
+    QCOMPARE(Voci(Sottomenu(DelCampo, QStringLiteral("Letture"))), Attese.split(QLatin1Char('\n')));
+    DelCampo->close();
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    Premi(Finestra, "Command3");
+    QMenu* Dopo = MenuDaTastiera(Finestra, "Text1");
+    QVERIFY(Dopo != nullptr);
+    QVERIFY(!Sottomenu(Dopo, QStringLiteral("Letture"))->isEnabled());
+    Dopo->close();
+}
+
+// A plain click on a result gives it the focus and selects nothing, even
+// where the pointer moves a pixel between press and release.
+void ProvaForm1::clicSenzaSelezione() {
+    Scrivi(Finestra, {"100", "50", "50", "0.1"});
+    Premi(Finestra, "Command1");
+    auto* L = Trova<QLabel>(Finestra, "Label29");
+    const QPoint Dove(L->width() - 12, L->height() / 2);
+    QTest::mousePress(L, Qt::LeftButton, {}, Dove);
+    QMouseEvent Mossa(QEvent::MouseMove, QPointF(Dove + QPoint(2, 0)),
+                      L->mapToGlobal(QPointF(Dove)), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(L, &Mossa);
+    QTest::mouseRelease(L, Qt::LeftButton, {}, Dove + QPoint(2, 0));
+    QTRY_COMPARE(L->selectedText(), QString());
+    QVERIFY(L->hasFocus());
 }

@@ -1,5 +1,6 @@
 #include "Lettura.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -56,4 +57,13 @@ void Digita(QWidget* Dove, const QString& Testo) {
     for (const QChar c : Testo) {
         QTest::sendKeyEvent(QTest::Click, Dove, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+void Attiva(QWidget* Finestra) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    Finestra->activateWindow();
+#else
+    QApplication::setActiveWindow(Finestra);
+#endif
+    QVERIFY(QTest::qWaitForWindowActive(Finestra));
 }

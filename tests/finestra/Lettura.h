@@ -32,4 +32,8 @@ QString Separatore();
 // Types a text into a widget key by key, each key carrying its character, so
 // that characters no keyboard has arrive as typed too.
 void Digita(QWidget* Dove, const QString& Testo);
+
+// Makes the window the active one, as a click on its frame would: the focus,
+// and its mark, are the active window's.
+void Attiva(QWidget* Finestra);
 QStringList Campi(const QWidget* Finestra);

@@ -18,6 +18,9 @@ private slots:
     void contrasto_data();
     void contrasto();
     void contornoComeLinee();
+    void segnoDelFuoco_data();
+    void segnoDelFuoco();
+    void pulsantiARiposo();
 };
 
 // The window used as a person uses it: typing, clicking, reading.
@@ -32,6 +35,8 @@ private slots:
     void rifiutoDopoSuccesso();
     void rifiuti_data();
     void rifiuti();
+    void invioPremeIlPulsante_data();
+    void invioPremeIlPulsante();
     void lettereAmmesseFinoACalcola();
     void reset();
     void resetSuFinestraVuota();
@@ -43,6 +48,8 @@ private slots:
     void doppioClic();
     void menuRisultati();
     void menuCaselleInItaliano();
+    void menuCaselle();
+    void clicSenzaSelezione();
     void resetNonLasciaAnnulla();
     void resetTieneIlFuocoDaInattiva();
     void caratteriDelDesktop();

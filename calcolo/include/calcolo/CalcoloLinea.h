@@ -68,8 +68,12 @@ using EsitoCalcolo = std::optional<RisultatiLinea>;
 // Bandierina is the caller's refusal flag, left by the entry checks as
 // 0 (accepted) or 1 (refused). Separatore is the decimal separator of the
 // result texts, the user's regional one; entries always take the point.
+// Rifiutata, where given, is left naming the entry a refusal is about, for
+// the window to put the user back there; none (nullptr) when accepted, or
+// when the message is about the line as a whole.
 EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
-                          const MostraMessaggio& Mostra, std::string_view Separatore = ".");
+                          const MostraMessaggio& Mostra, std::string_view Separatore = ".",
+                          MembroDati* Rifiutata = nullptr);
 
 // What an engineer reads next, as short Italian texts of one or more lines:
 // each quantity on show in both forms, and beside the impedances the
@@ -79,6 +83,9 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
 // is said in words.
 struct LettureLinea {
     std::string Z, Y, Zn, Yn;
+    // The main answer in one line, "Z(x) = 69,89 − j 55,67 Ω, ROS 2,618",
+    // for telling a screen-reader user.
+    std::string Sintesi;
 };
 
 // The readings of an accepted calculation: Dati as given to CalcoloLinea,
