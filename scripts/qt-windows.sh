@@ -59,7 +59,11 @@ qt_windows() {
             "-DCMAKE_TOOLCHAIN_FILE=$toolchain" \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||
         { tail -40 configure.log >&2; exit 1; }
-        cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -40 build.log >&2; exit 1; }
+        cmake --build . --parallel "$(nproc)" >build.log 2>&1 || {
+            # The first errors, not the warnings of what went on building beside them.
+            grep -m 20 -A 6 -E 'FAILED:|error:' build.log >&2
+            exit 1
+        }
         cmake --install . >/dev/null) || return 1
 
     mkdir -p "$prefisso/licenze/3rdparty"
