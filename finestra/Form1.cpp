@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -93,6 +94,7 @@ QWidget* Form1::Nuovo(const Controllo& C) {
                 [this, W](QPoint Dove) { MenuRisultato(static_cast<QLabel*>(W), Dove); });
     }
     if (C.Genere == GenereControllo::Casella) {
+        W->installEventFilter(this);  // whether a menu is asked from the keyboard
         W->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(W, &QWidget::customContextMenuRequested, this,
                 [this, W](QPoint Dove) { MenuCasella(static_cast<QLineEdit*>(W), Dove); });
@@ -159,6 +161,11 @@ T* Form1::Cerca(std::string_view Nome) const {
 }
 
 bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
+    if (Evento->type() == QEvent::ContextMenu) {
+        DaTastiera =
+            static_cast<QContextMenuEvent*>(Evento)->reason() == QContextMenuEvent::Keyboard;
+        return QWidget::eventFilter(Oggetto, Evento);
+    }
     auto* Campo = qobject_cast<QLabel*>(Oggetto);
     if (Campo == nullptr || !Evento->isPointerEvent()) {
         return QWidget::eventFilter(Oggetto, Evento);
@@ -201,7 +208,7 @@ void Form1::MenuRisultato(QLabel* Campo, QPoint Dove) {
                     [Valore] { QGuiApplication::clipboard()->setText(Valore); })
         ->setEnabled(!Vuoti);
     AggiungiRisultati(Menu);
-    Menu->popup(Campo->mapToGlobal(Dove));
+    Apri(Menu, Campo->mapToGlobal(Dove));
 }
 
 void Form1::MenuCasella(QLineEdit* Casella, QPoint Dove) {
@@ -211,7 +218,21 @@ void Form1::MenuCasella(QLineEdit* Casella, QPoint Dove) {
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     Menu->addSeparator();
     AggiungiRisultati(Menu);
-    Menu->popup(Casella->mapToGlobal(Dove));
+    Apri(Menu, Casella->mapToGlobal(Dove));
+}
+
+void Form1::Apri(QMenu* Menu, QPoint Dove) const {
+    Menu->popup(Dove);
+    // Opened from the keyboard, on its first item, as desktop menus are: a
+    // screen reader says the menu is there, and the arrows go on from it.
+    if (DaTastiera) {
+        for (QAction* Voce : Menu->actions()) {
+            if (Voce->isEnabled() && !Voce->isSeparator()) {
+                Menu->setActiveAction(Voce);
+                break;
+            }
+        }
+    }
 }
 
 void Form1::AggiungiRisultati(QMenu* Menu) {

@@ -48,6 +48,7 @@ private:
     void MenuRisultato(class QLabel* Campo, QPoint Dove);
     void MenuCasella(class QLineEdit* Casella, QPoint Dove);
     void AggiungiRisultati(class QMenu* Menu);
+    void Apri(class QMenu* Menu, QPoint Dove) const;
     QString TuttiIRisultati() const;
     QStringList RigheLetture() const;
     QTimer SecondoSguardo;  // places the window again once its frame is known
@@ -55,6 +56,7 @@ private:
     class SegnoFuoco* Segno = nullptr;
     calcolo::LettureLinea Letture;  // of the results on show; empty with them
     QPoint Pressione;               // where the pointer was pressed on a result
+    bool DaTastiera = false;        // the menu being opened was asked from the keyboard
     void Calcola();
     void Reset();
 

@@ -449,6 +449,7 @@ void ProvaForm1::menuRisultati() {
     QMenu* Vuoto = MenuDi(Finestra, "Label29");
     QVERIFY(Vuoto != nullptr);
     QCOMPARE(Voci(Vuoto), (QStringList{"Copia", "Copia tutti i risultati", "Letture"}));
+    QCOMPARE(Vuoto->activeAction(), nullptr);  // opened by the pointer, on no item
     for (const QAction* Azione : Vuoto->actions()) {
         QVERIFY(!Azione->isEnabled());  // nothing to copy yet
     }
@@ -687,6 +688,9 @@ void ProvaForm1::menuCaselle() {
     QCOMPARE(Voci(Vuoto), (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina",
                                        "Seleziona tutto", "Copia tutti i risultati", "Letture"}));
     QVERIFY(!Sottomenu(Vuoto, QStringLiteral("Letture"))->isEnabled());
+    // From the keyboard, on its first item that can be chosen.
+    QVERIFY(Vuoto->activeAction() != nullptr);
+    QVERIFY(Vuoto->activeAction()->isEnabled());
     Vuoto->close();
 
     Scrivi(Finestra, {"100", "50", "50", "0.1"});
