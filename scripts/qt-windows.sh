@@ -5,13 +5,20 @@
 # Sourced by scripts/windows; qt_windows prints the folder it is installed in.
 
 # Static, so that garvelo.exe needs only Windows' own DLLs; only what the
-# program and its tests use. Debian's sources lack the tablet headers; without
-# Direct2D the third DirectWrite interface is left unresolved.
+# program and its tests use. Debian's sources lack the tablet headers.
 QT_WINDOWS_OPZIONI=(-static -static-runtime -release -opensource -confirm-license
     -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests
-    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+    -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
     -no-opengl -no-dbus -qt-zlib -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre)
+# Qt 6.4 (Debian 12) builds for Windows without Direct2D, and then without the
+# third DirectWrite interface, which it leaves unresolved; Qt 6.8 (Debian 13)
+# does not build without Direct2D at all, and is built as Qt builds it.
+qt_windows_opzioni_della_versione() {
+    case $1 in
+        6.4.*) QT_WINDOWS_OPZIONI+=(-no-feature-direct2d -no-feature-directwrite3) ;;
+    esac
+}
 
 # The libraries inside Qt whose licences go with the program.
 QT_WINDOWS_TERZI=(freetype harfbuzz-ng pcre2 zlib libpng double-conversion md4c tinycbor easing
@@ -22,6 +29,7 @@ qt_windows() {
     radice=$(pwd)
     toolchain=$radice/cmake/mingw-w64.cmake
     versione=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    qt_windows_opzioni_della_versione "$versione"
     chiave=$( (echo "$versione"; printf '%s\n' "${QT_WINDOWS_OPZIONI[@]}"; cat "$toolchain") |
         sha256sum | cut -c1-12)
     prefisso=${XDG_CACHE_HOME:-$HOME/.cache}/garvelo/qt-windows-${versione}-$chiave
