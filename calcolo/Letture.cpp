@@ -99,17 +99,20 @@ std::string TestoGamma(const std::string& Nome, const Riflessione& G, std::strin
 
 // The standing-wave ratio, the same all along a lossless line: from the
 // load's Γ. Uguale stands between the name and a number: " = " in a reading.
+// Decided by the sign of 1 − |Γ|² = 4·R·Z0 / |Z + Z0|², which is exact where
+// |Γ| itself rounds to 1: below 0 (|Γ| > 1) not defined, 0 (a purely
+// reactive load) infinite, above 0 a number, infinite only where that
+// number is beyond the doubles.
 std::string TestoRos(const Riflessione& G, std::string_view Sep, const std::string& Uguale) {
-    if (G.Infinito || G.Modulo > 1) {
+    if (G.Infinito || G.Residuo < 0) {
         return "ROS non definito";
     }
-    if (G.Modulo < 1) {
-        // (1 + |Γ|) / (1 − |Γ|) = (1 + |Γ|)² / (1 − |Γ|²); none where the load
-        // is so nearly reactive that 1 − |Γ|² has no digits left.
-        const double Valore = (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo;
-        return std::isfinite(Valore) ? "ROS" + Uguale + Quattro(Valore, Sep) : "ROS infinito";
+    if (G.Residuo == 0) {
+        return "ROS infinito";
     }
-    return "ROS infinito";
+    // (1 + |Γ|) / (1 − |Γ|) = (1 + |Γ|)² / (1 − |Γ|²).
+    const double Valore = (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo;
+    return std::isfinite(Valore) ? "ROS" + Uguale + Quattro(Valore, Sep) : "ROS infinito";
 }
 
 // ROS and return loss, the same all along a lossless line: from the load's Γ.

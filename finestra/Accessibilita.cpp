@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "ConfiniTesto.h"
 
@@ -105,6 +106,13 @@ public:
 
 protected:
     virtual QString Testo() const = 0;
+    // A selection asked from Inizio to Fine, either way round, as its start
+    // and signed length within the text: no offset, however wild, overflows.
+    std::pair<int, int> Tratto(int Inizio, int Fine) const {
+        const int Lunghezza = characterCount();
+        const int Da = std::clamp(Inizio, 0, Lunghezza);
+        return {Da, std::clamp(Fine, 0, Lunghezza) - Da};
+    }
     // Where character Pos starts, across the widget (Pos == length: where
     // the text ends), and the band the line takes.
     virtual int XDi(int Pos) const = 0;
@@ -154,7 +162,8 @@ public:
     void addSelection(int Inizio, int Fine) override { setSelection(0, Inizio, Fine); }
     void removeSelection(int /*Indice*/) override { C()->deselect(); }
     void setSelection(int /*Indice*/, int Inizio, int Fine) override {
-        C()->setSelection(Inizio, Fine - Inizio);
+        const auto [Da, Quanti] = Tratto(Inizio, Fine);
+        C()->setSelection(Da, Quanti);
     }
     int cursorPosition() const override { return C()->cursorPosition(); }
     void setCursorPosition(int Pos) override { C()->setCursorPosition(Pos); }
@@ -233,7 +242,8 @@ public:
     void addSelection(int Inizio, int Fine) override { setSelection(0, Inizio, Fine); }
     void removeSelection(int /*Indice*/) override { Campo()->setSelection(0, 0); }
     void setSelection(int /*Indice*/, int Inizio, int Fine) override {
-        Campo()->setSelection(Inizio, Fine - Inizio);
+        const auto [Da, Quanti] = Tratto(Inizio, Fine);
+        Campo()->setSelection(Da, Quanti);
     }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int /*Posizione*/) override {}

@@ -75,9 +75,18 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     OrdinaFuoco();
     Cerca<QWidget>(OrdineFuoco().front())->setFocus();
 
-    connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::Calcola);
-    connect(Cerca<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::Reset);
-    connect(Cerca<QPushButton>("Command2"), &QPushButton::clicked, this, &QWidget::close);
+    // While a message box is open the window takes nothing: a screen
+    // reader's press of a button reaches it past the box's modality.
+    const auto Libera = [this](void (Form1::*Azione)()) {
+        return [this, Azione] {
+            if (!MessaggioAperto) {
+                (this->*Azione)();
+            }
+        };
+    };
+    connect(Cerca<QPushButton>("Command1"), &QPushButton::clicked, this, Libera(&Form1::Calcola));
+    connect(Cerca<QPushButton>("Command3"), &QPushButton::clicked, this, Libera(&Form1::Reset));
+    connect(Cerca<QPushButton>("Command2"), &QPushButton::clicked, this, Libera(&Form1::Esci));
 }
 
 Form1::~Form1() {
@@ -278,8 +287,12 @@ QString Form1::TuttiIRisultati() const {
 void Form1::MostraMessaggio(const std::string& Testo) {
     QMessageBox Box(QMessageBox::NoIcon, QStringLiteral(GARVELO_NOME),
                     QString::fromStdString(Testo), QMessageBox::Ok, this);
+    MessaggioAperto = true;
     Box.exec();
+    MessaggioAperto = false;
 }
+
+void Form1::Esci() { close(); }
 
 void Form1::Calcola() {
     calcolo::DatiLinea Dati;

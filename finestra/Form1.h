@@ -59,6 +59,8 @@ private:
     bool DaTastiera = false;        // the menu being opened was asked from the keyboard
     void Calcola();
     void Reset();
+    void Esci();
+    bool MessaggioAperto = false;
 
     // Every control as the table made it, in the table's order.
     struct Creato {

@@ -126,7 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // 1 − |Γ|² without the cancellation of 1 − |Γ|.
                     CasoSpeciale{"AlmostOpen", "1E16", "0", "50", "0",
                                  "Γ(x) = 1,000 ∠ 0°\nΓ(0) = 1,000 ∠ 0°\nROS = 2,000E+14\n"
-                                 "Perdita di ritorno = 8,686E-14 dB"}),
+                                 "Perdita di ritorno = 8,686E-14 dB"},
+                    // |Γ| rounds to 1 here: the ROS follows the sign of R·Z0.
+                    CasoSpeciale{"AlmostShort", "1E-20", "0", "50", "0",
+                                 "Γ(x) = 1,000 ∠ 180,0°\nΓ(0) = 1,000 ∠ 180,0°\nROS = 5,000E+21\n"
+                                 "Perdita di ritorno = 3,474E-21 dB"},
+                    CasoSpeciale{"JustBeyondShort", "-1E-20", "0", "50", "0",
+                                 "Γ(x) = 1,000 ∠ 180,0°\nΓ(0) = 1,000 ∠ 180,0°\nROS non definito\n"
+                                 "Perdita di ritorno = −3,474E-21 dB"},
+                    CasoSpeciale{"JustBeyondReactive", "-1E-15", "50", "50", "0",
+                                 "Γ(x) = 1,000 ∠ 90,00°\nΓ(0) = 1,000 ∠ 90,00°\nROS non definito\n"
+                                 "Perdita di ritorno = −1,737E-16 dB"}),
     [](const testing::TestParamInfo<CasoSpeciale>& Info) { return std::string(Info.param.Nome); });
 
 // The numbers of a reading line after its "=", with the point, signs in front.

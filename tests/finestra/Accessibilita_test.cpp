@@ -383,3 +383,31 @@ void ProvaAccessibilita::annuncioDopoCalcola() {
     QCOMPARE(Avvisi(), QStringList{QStringLiteral("Campi svuotati.")});
 #endif
 }
+
+// Selections asked with offsets at the ends of the integers land inside the
+// text, either way round, and nothing overflows on the way.
+void ProvaAccessibilita::selezioniEstreme() {
+    Trova<QLineEdit>(Finestra, "Text1")->setText(QStringLiteral("12345"));
+    Trova<QLabel>(Finestra, "Label29")->setText(QStringLiteral("-55,66725"));
+    constexpr int Min = std::numeric_limits<int>::min();
+    constexpr int Max = std::numeric_limits<int>::max();
+    for (const char* Nome : {"Text1", "Label29"}) {
+        QAccessibleTextInterface* T = Interfaccia(Finestra, Nome)->textInterface();
+        const int N = T->characterCount();
+        for (const auto& [Inizio, Fine] :
+             {std::pair{Min, 3}, std::pair{-1, Max}, std::pair{Max, Min}, std::pair{Min, Max},
+              std::pair{2, Max}}) {
+            T->setSelection(0, Inizio, Fine);
+            T->addSelection(Inizio, Fine);
+            int Da = -1;
+            int A = -1;
+            T->selection(0, &Da, &A);
+            QVERIFY2(0 <= Da && Da <= A && A <= N, Nome);
+        }
+        T->setSelection(0, 2, Max);
+        int Da = -1;
+        int A = -1;
+        T->selection(0, &Da, &A);
+        QCOMPARE(std::pair(Da, A), std::pair(2, N));
+    }
+}

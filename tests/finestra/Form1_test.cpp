@@ -740,3 +740,33 @@ void ProvaForm1::clicSenzaSelezione() {
     QTRY_COMPARE(L->selectedText(), QString());
     QVERIFY(L->hasFocus());
 }
+
+// A screen reader presses buttons past the message box's modality: while
+// the box is open, the window does nothing of it.
+void ProvaForm1::nienteMentreIlMessaggio() {
+    CatturaMessaggi Cattura;
+    Scrivi(Finestra, {"50", "0", "50", "0.3"});
+    Premi(Finestra, "Command1");
+    const QStringList Prima = Campi(Finestra);
+    Trova<QLineEdit>(Finestra, "Text1")->clear();
+    int Premuti = 0;
+    QTimer Intanto;
+    Intanto.setSingleShot(true);
+    QObject::connect(&Intanto, &QTimer::timeout, Finestra, [this, &Premuti] {
+        if (QApplication::activeModalWidget() == nullptr) {
+            return;
+        }
+        // The press a screen reader asks for clicks the button a moment later,
+        // the box still open: the click itself.
+        for (const char* Nome : {"Command1", "Command3", "Command2"}) {
+            Trova<QPushButton>(Finestra, Nome)->click();
+            ++Premuti;
+        }
+    });
+    Intanto.start(0);
+    Premi(Finestra, "Command1");
+    QCOMPARE(Premuti, 3);
+    QCOMPARE(Cattura.Visti.size(), std::size_t{1});
+    QCOMPARE(Campi(Finestra), Prima);
+    QVERIFY(Finestra->isVisible());
+}

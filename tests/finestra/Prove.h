@@ -50,6 +50,7 @@ private slots:
     void menuCaselleInItaliano();
     void menuCaselle();
     void clicSenzaSelezione();
+    void nienteMentreIlMessaggio();
     void resetNonLasciaAnnulla();
     void resetTieneIlFuocoDaInattiva();
     void caratteriDelDesktop();
@@ -78,6 +79,7 @@ private slots:
     void estensioniDeiCaratteri();
     void esposizione();
     void annuncioDopoCalcola();
+    void selezioniEstreme();
 
 private:
     class Form1* Finestra = nullptr;
