@@ -20,6 +20,13 @@ QRect Geometria(const Controllo& C) {
 
 QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
     auto* L = new QLabel(Genitore);
+    // Marked before any setter: a setter tells a listening screen reader,
+    // and the interface Qt would make for it then would be replaced.
+    if (C.Genere == GenereControllo::Risultato) {
+        SegnaRisultato(L);
+    } else if (C.NomeAccessibile != nullptr && *C.NomeAccessibile == '\0') {
+        SegnaParte(L);
+    }
     const bool Simbolo = C.Carattere == StileCarattere::Simbolo;
     L->setText(Simbolo ? TestoSimbolo(C.Caption) : QString::fromUtf8(C.Caption));
     L->setTextFormat(Qt::PlainText);
@@ -39,9 +46,9 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
     switch (C.Genere) {
         case GenereControllo::Casella: {
             auto* T = new QLineEdit(Genitore);
+            SegnaCasella(T);  // before any setter, as above
             T->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             T->setMaxLength(std::numeric_limits<int>::max());
-            SegnaCasella(T);
             W = T;
             break;
         }
@@ -59,7 +66,6 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
             L->setIndent(3);
             // Selectable with the mouse for copying, yet outside the Tab order.
             L->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            SegnaRisultato(L);
             W = L;
             break;
         }
@@ -91,9 +97,7 @@ QWidget* Crea(const Controllo& C, QWidget* Genitore) {
     }
     // A hint stays as long as the pointer rests on its control.
     W->setToolTipDuration(std::numeric_limits<int>::max());
-    if (C.NomeAccessibile != nullptr && *C.NomeAccessibile == '\0') {
-        SegnaParte(static_cast<QLabel*>(W));
-    } else if (C.NomeAccessibile != nullptr) {
+    if (C.NomeAccessibile != nullptr && *C.NomeAccessibile != '\0') {
         W->setAccessibleName(QString::fromUtf8(C.NomeAccessibile));
     }
     Colora(W, C.Sfondo);

@@ -741,6 +741,37 @@ void ProvaForm1::clicSenzaSelezione() {
     QVERIFY(L->hasFocus());
 }
 
+namespace {
+
+// Presses the window's buttons once, the moment a message box shows.
+class PremeAllApertura : public QObject {
+public:
+    explicit PremeAllApertura(QWidget* F) : Finestra(F) { qApp->installEventFilter(this); }
+    ~PremeAllApertura() override { qApp->removeEventFilter(this); }
+    PremeAllApertura(const PremeAllApertura&) = delete;
+    PremeAllApertura& operator=(const PremeAllApertura&) = delete;
+    int Premuti = 0;
+
+protected:
+    bool eventFilter(QObject* Oggetto, QEvent* Evento) override {
+        if (Evento->type() == QEvent::Show && qobject_cast<QMessageBox*>(Oggetto) != nullptr &&
+            Premuti == 0) {
+            // The press a screen reader asks for clicks the button a moment
+            // later, the box still open: the click itself.
+            for (const char* Nome : {"Command1", "Command3", "Command2"}) {
+                Trova<QPushButton>(Finestra, Nome)->click();
+                ++Premuti;
+            }
+        }
+        return QObject::eventFilter(Oggetto, Evento);
+    }
+
+private:
+    QWidget* Finestra;
+};
+
+}  // namespace
+
 // A screen reader presses buttons past the message box's modality: while
 // the box is open, the window does nothing of it.
 void ProvaForm1::nienteMentreIlMessaggio() {
@@ -749,23 +780,9 @@ void ProvaForm1::nienteMentreIlMessaggio() {
     Premi(Finestra, "Command1");
     const QStringList Prima = Campi(Finestra);
     Trova<QLineEdit>(Finestra, "Text1")->clear();
-    int Premuti = 0;
-    QTimer Intanto;
-    Intanto.setSingleShot(true);
-    QObject::connect(&Intanto, &QTimer::timeout, Finestra, [this, &Premuti] {
-        if (QApplication::activeModalWidget() == nullptr) {
-            return;
-        }
-        // The press a screen reader asks for clicks the button a moment later,
-        // the box still open: the click itself.
-        for (const char* Nome : {"Command1", "Command3", "Command2"}) {
-            Trova<QPushButton>(Finestra, Nome)->click();
-            ++Premuti;
-        }
-    });
-    Intanto.start(0);
+    const PremeAllApertura Pressioni(Finestra);
     Premi(Finestra, "Command1");
-    QCOMPARE(Premuti, 3);
+    QCOMPARE(Pressioni.Premuti, 3);
     QCOMPARE(Cattura.Visti.size(), std::size_t{1});
     QCOMPARE(Campi(Finestra), Prima);
     QVERIFY(Finestra->isVisible());
