@@ -175,7 +175,8 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
                           .ReY = Scrivi(Y->Re),
                           .ImY = Scrivi(Y->Im),
                           .ReYn = Scrivi(Yn->Re),
-                          .ImYn = Scrivi(Yn->Im)};
+                          .ImYn = Scrivi(Yn->Im),
+                          .Linea = {R, X, Z0, xl, bx}};
 }
 
 const std::string& RegolaNumeri() { return Messaggi::RegolaNumeri; }

@@ -1,12 +1,11 @@
 // The readings beside the results, in double precision: the polar forms of
 // the results on show; the reflection coefficient, standing-wave ratio and
-// return loss from the entries, the load and the line, which the results
-// only round.
+// return loss from the numbers the calculation worked with (the load, the
+// line and the distance), which the results only round.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "LeggiNumero.h"
 #include "ScriviNumero.h"
 #include "calcolo/CalcoloLinea.h"
 
@@ -80,10 +79,11 @@ Riflessione Gamma(Complesso Z, double Z0) {
             4 * a * z / Sotto / Sotto};
 }
 
-// On a lossless line Γ(x) = Γ(0)·e^(−j4πx/λ): the same modulus, the angle
-// turned by 720° a wavelength, so that it agrees with Γ(0) always.
-Riflessione Lungo(Riflessione G, double XL) {
-    G.Angolo = Normalizza(G.Angolo - 720 * std::remainder(XL, 0.5));
+// On a lossless line Γ(x) = Γ(0)·e^(−j2βx): the same modulus, the angle
+// turned by twice the electrical distance the results were worked out with,
+// reduced to a turn first, so that it agrees with Γ(0) and with Z(x) always.
+Riflessione Lungo(Riflessione G, double bx) {
+    G.Angolo = Normalizza(G.Angolo - std::remainder(2 * bx, 2 * std::numbers::pi) * Gradi);
     return G;
 }
 
@@ -133,21 +133,18 @@ std::string TestoOnde(const Riflessione& G, std::string_view Sep) {
     return Ros + "\n" + TestoPerdita;
 }
 
-double Numero(const std::u16string& Testo) { return LeggiNumero(Testo).value_or(0); }
-
 Complesso Di(const Risultato& Re, const Risultato& Im) {
     return {static_cast<double>(Re.Valore), static_cast<double>(Im.Valore)};
 }
 
 }  // namespace
 
-LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risultati,
-                            std::string_view Separatore) {
-    const double Z0 = Numero(Dati.Z0);
+LettureLinea CalcolaLetture(const RisultatiLinea& Risultati, std::string_view Separatore) {
+    const LineaLetta& Linea = Risultati.Linea;
     const Complesso Z = Di(Risultati.ReZ, Risultati.ImZ);
     const Complesso Zn = Di(Risultati.ReZn, Risultati.ImZn);
-    const Riflessione Carico = Gamma({Numero(Dati.ReZL), Numero(Dati.ImZL)}, Z0);
-    const std::string Onde = TestoGamma("Γ(x)", Lungo(Carico, Numero(Dati.XL)), Separatore) + "\n" +
+    const Riflessione Carico = Gamma({Linea.R, Linea.X}, Linea.Z0);
+    const std::string Onde = TestoGamma("Γ(x)", Lungo(Carico, Linea.bx), Separatore) + "\n" +
                              TestoGamma("Γ(0)", Carico, Separatore) + "\n" +
                              TestoOnde(Carico, Separatore);
     return {DueForme("Z(x)", Z, "Ω", Separatore) + "\n" + Onde,

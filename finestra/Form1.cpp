@@ -318,7 +318,7 @@ void Form1::Calcola() {
         }
         return;
     }
-    Letture = calcolo::CalcolaLetture(Dati, *Esito, Separatore);
+    Letture = calcolo::CalcolaLetture(*Esito, Separatore);
     for (const Creato& C : Creati) {
         if (const auto Campo = C.Riga->Campo) {
             ScriviRisultato(static_cast<QLabel*>(C.W),

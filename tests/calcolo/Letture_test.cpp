@@ -30,7 +30,7 @@ calcolo::LettureLinea Letture(const calcolo::DatiLinea& D, const std::string& Se
     Registro Reg;
     const auto Esito = calcolo::CalcoloLinea(D, Bandierina, Reg.Mostra(), Separatore);
     EXPECT_TRUE(Esito) << Reg.Primo();
-    return Esito ? calcolo::CalcolaLetture(D, *Esito, Separatore) : calcolo::LettureLinea{};
+    return Esito ? calcolo::CalcolaLetture(*Esito, Separatore) : calcolo::LettureLinea{};
 }
 
 TEST(Letture, ExampleWordForWordWithComma) {
@@ -127,6 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSpeciale{"AlmostOpen", "1E16", "0", "50", "0",
                                  "Γ(x) = 1,000 ∠ 0°\nΓ(0) = 1,000 ∠ 0°\nROS = 2,000E+14\n"
                                  "Perdita di ritorno = 8,686E-14 dB"},
+                    // On a long line Γ(x) is turned by the distance the results were
+                    // worked out with, π′ and all: the Γ of the Z(x) on show,
+                    // 69,88549 − j 55,66724 and 69,75809 − j 55,65539.
+                    CasoSpeciale{"ThousandWavelengths", "100", "50", "50", "1000.1",
+                                 "Γ(x) = 0,4472 ∠ −45,44°\nΓ(0) = 0,4472 ∠ 26,57°\nROS = 2,618\n"
+                                 "Perdita di ritorno = 6,990 dB"},
+                    CasoSpeciale{"MillionWavelengths", "100", "50", "50", "1000000.1",
+                                 "Γ(x) = 0,4472 ∠ −45,53°\nΓ(0) = 0,4472 ∠ 26,57°\nROS = 2,618\n"
+                                 "Perdita di ritorno = 6,990 dB"},
                     // |Γ| rounds to 1 here: the ROS follows the sign of R·Z0.
                     CasoSpeciale{"AlmostShort", "1E-20", "0", "50", "0",
                                  "Γ(x) = 1,000 ∠ 180,0°\nΓ(0) = 1,000 ∠ 180,0°\nROS = 5,000E+21\n"
@@ -209,7 +218,7 @@ TEST(Letture, AgreeWithComplexArithmeticOverRandomLines) {
             continue;
         }
         ++Provate;
-        const auto L = calcolo::CalcolaLetture(D, *Esito, ",");
+        const auto L = calcolo::CalcolaLetture(*Esito, ",");
         const auto& R = *Esito;
         const double Z0 = Letto(D.Z0);
         const Complesso ZL(Letto(D.ReZL), Letto(D.ImZL));

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
                               &Esito->ImY, &Esito->ReYn, &Esito->ImYn}) {
             std::printf("\t%s", R->Testo.c_str());
         }
-        const calcolo::LettureLinea Letture = calcolo::CalcolaLetture(Dati, *Esito);
+        const calcolo::LettureLinea Letture = calcolo::CalcolaLetture(*Esito);
         for (std::string Lettura : {Letture.Z, Letture.Y, Letture.Zn, Letture.Yn}) {
             std::ranges::replace(Lettura, '\n', '|');
             std::printf("\t%s", Lettura.c_str());

@@ -103,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misu
         Verifica(BenFormato((R.*Campo.Campo).Testo, Separatore));
     }
     // The readings beside them: never a number the C library could not write.
-    const calcolo::LettureLinea L =
-        calcolo::CalcolaLetture({Voci[0], Voci[1], Voci[2], Voci[3]}, R, Separatore);
+    const calcolo::LettureLinea L = calcolo::CalcolaLetture(R, Separatore);
     for (const std::string* Lettura : {&L.Z, &L.Y, &L.Zn, &L.Yn}) {
         Verifica(!Lettura->empty() && Lettura->find("nan") == std::string::npos);
         for (auto i = Lettura->find("inf"); i != std::string::npos;

@@ -31,11 +31,19 @@ struct Risultato {
     std::string Testo;
 };
 
+// The numbers the calculation worked with: the entries as read, and the
+// electrical distance βx = 2·π′·x/λ in radians, with the program's π′.
+struct LineaLetta {
+    double R = 0, X = 0, Z0 = 0, XL = 0;
+    double bx = 0;
+};
+
 struct RisultatiLinea {
     Risultato ReZn, ImZn;  // Zn(x) = Z(x)/Z0
     Risultato ReZ, ImZ;    // Z(x), ohm
     Risultato ReY, ImY;    // Y(x) = 1/Z(x), siemens
     Risultato ReYn, ImYn;  // Yn(x) = Y(x)·Z0
+    LineaLetta Linea;      // what they were worked out from
 };
 
 // One of the eight, as a member of RisultatiLinea.
@@ -88,10 +96,10 @@ struct LettureLinea {
     std::string Sintesi;
 };
 
-// The readings of an accepted calculation: Dati as given to CalcoloLinea,
-// Risultati what it returned.
-LettureLinea CalcolaLetture(const DatiLinea& Dati, const RisultatiLinea& Risultati,
-                            std::string_view Separatore = ".");
+// The readings of an accepted calculation, from what CalcoloLinea returned:
+// its results and the numbers it worked with, so that Γ(x) is turned by the
+// very distance the results were.
+LettureLinea CalcolaLetture(const RisultatiLinea& Risultati, std::string_view Separatore = ".");
 
 // The reading that belongs beside a result field: Z for Re Z and Im Z, and so on.
 const std::string& LetturaDi(const LettureLinea& Letture, MembroRisultato Campo);
