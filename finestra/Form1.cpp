@@ -176,11 +176,13 @@ bool Form1::eventFilter(QObject* Oggetto, QEvent* Evento) {
         return QWidget::eventFilter(Oggetto, Evento);
     }
     auto* Campo = qobject_cast<QLabel*>(Oggetto);
-    if (Campo == nullptr || !Evento->isPointerEvent()) {
+    const auto Tipo = Evento->type();
+    if (Campo == nullptr || (Tipo != QEvent::MouseButtonPress &&
+                             Tipo != QEvent::MouseButtonDblClick && Tipo != QEvent::MouseMove)) {
         return QWidget::eventFilter(Oggetto, Evento);
     }
     const auto* Topo = static_cast<QMouseEvent*>(Evento);
-    switch (Evento->type()) {
+    switch (Tipo) {
         case QEvent::MouseButtonPress:
             Pressione = Topo->position().toPoint();
             break;
