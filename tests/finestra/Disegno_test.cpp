@@ -513,27 +513,22 @@ void ProvaDisegno::segnoDelFuoco() {
             ++Punti;
             return Segnati;
         };
+        QList<std::pair<QPoint, QPoint>> Partenze;  // where to start, which way out
         for (int x = D.left(); x <= D.right(); ++x) {
-            for (const auto& [Da, Passo] : {std::pair{QPoint(x, D.top()), QPoint(0, -1)},
-                                            std::pair{QPoint(x, D.bottom()), QPoint(0, 1)}}) {
-                const int Segnati = Misura(Da, Passo);
-                QVERIFY2(Segnati >= Minimo, qPrintable(QStringLiteral("%1 at %2,%3: %4 pixels")
-                                                           .arg(QLatin1String(Nome))
-                                                           .arg(Da.x())
-                                                           .arg(Da.y())
-                                                           .arg(Segnati)));
-            }
+            Partenze << std::pair{QPoint(x, D.top()), QPoint(0, -1)}
+                     << std::pair{QPoint(x, D.bottom()), QPoint(0, 1)};
         }
         for (int y = D.top(); y <= D.bottom(); ++y) {
-            for (const auto& [Da, Passo] : {std::pair{QPoint(D.left(), y), QPoint(-1, 0)},
-                                            std::pair{QPoint(D.right(), y), QPoint(1, 0)}}) {
-                const int Segnati = Misura(Da, Passo);
-                QVERIFY2(Segnati >= Minimo, qPrintable(QStringLiteral("%1 at %2,%3: %4 pixels")
-                                                           .arg(QLatin1String(Nome))
-                                                           .arg(Da.x())
-                                                           .arg(Da.y())
-                                                           .arg(Segnati)));
-            }
+            Partenze << std::pair{QPoint(D.left(), y), QPoint(-1, 0)}
+                     << std::pair{QPoint(D.right(), y), QPoint(1, 0)};
+        }
+        for (const auto& [Da, Passo] : Partenze) {
+            const int Segnati = Misura(Da, Passo);
+            QVERIFY2(Segnati >= Minimo, qPrintable(QStringLiteral("%1 at %2,%3: %4 pixels")
+                                                       .arg(QLatin1String(Nome))
+                                                       .arg(Da.x())
+                                                       .arg(Da.y())
+                                                       .arg(Segnati)));
         }
         QVERIFY(Punti > 100);
     }
