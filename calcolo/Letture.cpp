@@ -81,9 +81,10 @@ Riflessione Gamma(Complesso Z, double Z0) {
 
 // On a lossless line Γ(x) = Γ(0)·e^(−j2βx): the same modulus, the angle
 // turned by twice the electrical distance the results were worked out with,
-// reduced to a turn first, so that it agrees with Γ(0) and with Z(x) always.
+// so that it agrees with Γ(0) and with Z(x) always. βx is reduced to half a
+// turn before it is doubled: twice the largest distances is no double.
 Riflessione Lungo(Riflessione G, double bx) {
-    G.Angolo = Normalizza(G.Angolo - std::remainder(2 * bx, 2 * std::numbers::pi) * Gradi);
+    G.Angolo = Normalizza(G.Angolo - 2 * std::remainder(bx, std::numbers::pi) * Gradi);
     return G;
 }
 
