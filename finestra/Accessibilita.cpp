@@ -180,13 +180,15 @@ public:
     }
 
 protected:
-    QString Testo() const override { return C()->displayText(); }
+    // What the entry holds, as "Calcola" reads it: control characters too,
+    // which the box shows as spaces.
+    QString Testo() const override { return C()->text(); }
     // From the caret, the one place a line edit tells, by the advances of
-    // what lies between.
+    // what lies between as drawn, one character for each held.
     int XDi(int Pos) const override {
         const QRect Cursore = C()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const int Qui = C()->cursorPosition();
-        const QString T = Testo();
+        const QString T = C()->displayText();
         const QFontMetrics M = C()->fontMetrics();
         const int X = Cursore.center().x();
         return Pos >= Qui ? X + M.horizontalAdvance(T.mid(Qui, Pos - Qui))

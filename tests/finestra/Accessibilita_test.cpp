@@ -411,3 +411,17 @@ void ProvaAccessibilita::selezioniEstreme() {
         QCOMPARE(std::pair(Da, A), std::pair(2, N));
     }
 }
+
+// An entry's text for a screen reader is what it holds, as "Calcola" reads
+// it, control characters and all, not the spaces the box shows for them.
+void ProvaAccessibilita::testoComeLoLeggeCalcola() {
+    auto* Casella = Trova<QLineEdit>(Finestra, "Text1");
+    const QString Tenuto = QStringLiteral(
+        "a\nb\x01"
+        "c\t");
+    Casella->setText(Tenuto);
+    QAccessibleTextInterface* T = Interfaccia(Finestra, "Text1")->textInterface();
+    QCOMPARE(T->text(0, T->characterCount()), Casella->text());
+    // One character shown for each held, so that each keeps its place.
+    QCOMPARE(T->characterCount(), static_cast<int>(Casella->displayText().size()));
+}

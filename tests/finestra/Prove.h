@@ -80,6 +80,7 @@ private slots:
     void esposizione();
     void annuncioDopoCalcola();
     void selezioniEstreme();
+    void testoComeLoLeggeCalcola();
 
 private:
     class Form1* Finestra = nullptr;
