@@ -176,7 +176,7 @@ EsitoCalcolo CalcoloLinea(const DatiLinea& Dati, std::int16_t& Bandierina,
                           .ImY = Scrivi(Y->Im),
                           .ReYn = Scrivi(Yn->Re),
                           .ImYn = Scrivi(Yn->Im),
-                          .Linea = {R, X, Z0, xl, bx}};
+                          .Linea = {R, X, Z0, bx}};
 }
 
 const std::string& RegolaNumeri() { return Messaggi::RegolaNumeri; }

@@ -17,13 +17,19 @@ int main(int argc, char* argv[]) {
     LineeCasuali Linee(20261225, {0.0, 1000.0}, {-1000.0, 1000.0}, {1.0, 600.0}, {0.0, 2.0});
     for (long i = 0; i < Casi; ++i) {
         const calcolo::DatiLinea Dati = Linee.Prossima();
-        const double Tangente = std::tan((2 * 3.141592654) * Letto(Dati.XL));
-        std::printf("%ld\t%016" PRIx64, i, std::bit_cast<std::uint64_t>(Tangente));
+        std::int16_t Bandierina = 0;
+        const auto Esito = calcolo::CalcoloLinea(Dati, Bandierina, [](const std::string&) {});
+        // The tangent of the very distance the calculation worked with; none
+        // for a refused line.
+        if (Esito) {
+            const double Tangente = std::tan(Esito->Linea.bx);
+            std::printf("%ld\t%016" PRIx64, i, std::bit_cast<std::uint64_t>(Tangente));
+        } else {
+            std::printf("%ld\t-", i);
+        }
         for (const auto* Testo : {&Dati.ReZL, &Dati.ImZL, &Dati.Z0, &Dati.XL}) {
             std::printf("\t%s", std::string(Testo->begin(), Testo->end()).c_str());
         }
-        std::int16_t Bandierina = 0;
-        const auto Esito = calcolo::CalcoloLinea(Dati, Bandierina, [](const std::string&) {});
         if (!Esito) {
             std::printf("\trifiutato\n");
             continue;

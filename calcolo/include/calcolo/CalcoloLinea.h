@@ -31,10 +31,10 @@ struct Risultato {
     std::string Testo;
 };
 
-// The numbers the calculation worked with: the entries as read, and the
-// electrical distance βx = 2·π′·x/λ in radians, with the program's π′.
+// The numbers the calculation worked with: the load and the line as read,
+// and the electrical distance βx = 2·π′·x/λ in radians, with the program's π′.
 struct LineaLetta {
-    double R = 0, X = 0, Z0 = 0, XL = 0;
+    double R = 0, X = 0, Z0 = 0;
     double bx = 0;
 };
 
