@@ -7,8 +7,9 @@ set(CMAKE_C_COMPILER ${MINGW_TRIPLETTA}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLETTA}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLETTA}-windres)
 
-# Headers, libraries and packages from the Windows side only (the Windows Qt's
-# folder is added by whoever builds against it), programs from the build machine.
+# Headers, libraries and packages from the Windows side only: mingw-w64's and
+# the Windows Qt's in GARVELO_QT_WINDOWS, where it is set; programs from the
+# build machine.
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLETTA} $ENV{GARVELO_QT_WINDOWS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

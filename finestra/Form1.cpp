@@ -62,13 +62,11 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
         }
     }
 
+    // Every control of the window's that takes the focus gets the mark; its
+    // menus and message boxes, windows of their own, do not.
     Segno = new SegnoFuoco(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*Prima*/, QWidget* Ora) {
-        const bool Nostro = std::ranges::any_of(Creati, [Ora](const Creato& C) {
-            return C.W == Ora && (C.Riga->Genere == GenereControllo::Casella ||
-                                  C.Riga->Genere == GenereControllo::Pulsante ||
-                                  C.Riga->Genere == GenereControllo::Risultato);
-        });
+        const bool Nostro = Ora != nullptr && !Ora->isWindow() && Ora->parentWidget() == this;
         Segno->Segui(Nostro ? Ora : nullptr);
     });
 
@@ -96,17 +94,19 @@ Form1::~Form1() {
 
 QWidget* Form1::Nuovo(const Controllo& C) {
     QWidget* W = Crea(C, this);
-    if (C.Genere == GenereControllo::Risultato) {
-        W->installEventFilter(this);  // a double-click picks the whole number
+    const bool Risultato = C.Genere == GenereControllo::Risultato;
+    if (Risultato || C.Genere == GenereControllo::Casella) {
+        // The filter sees whether a menu is asked from the keyboard, and on
+        // a result the clicks that select.
+        W->installEventFilter(this);
         W->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(W, &QWidget::customContextMenuRequested, this,
-                [this, W](QPoint Dove) { MenuRisultato(static_cast<QLabel*>(W), Dove); });
-    }
-    if (C.Genere == GenereControllo::Casella) {
-        W->installEventFilter(this);  // whether a menu is asked from the keyboard
-        W->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(W, &QWidget::customContextMenuRequested, this,
-                [this, W](QPoint Dove) { MenuCasella(static_cast<QLineEdit*>(W), Dove); });
+        connect(W, &QWidget::customContextMenuRequested, this, [this, W, Risultato](QPoint Dove) {
+            if (Risultato) {
+                MenuRisultato(static_cast<QLabel*>(W), Dove);
+            } else {
+                MenuCasella(static_cast<QLineEdit*>(W), Dove);
+            }
+        });
     }
     return W;
 }
@@ -311,12 +311,13 @@ void Form1::Calcola() {
     if (!Esito) {
         // Back to the entry the message was about, its text selected to be
         // typed over; the refusal changes no text.
-        for (const Creato& C : Creati) {
-            if (Rifiutata != nullptr && C.Riga->Voce == Rifiutata) {
-                auto* Casella = static_cast<QLineEdit*>(C.W);
-                Casella->setFocus(Qt::OtherFocusReason);
-                Casella->selectAll();
-            }
+        if (Rifiutata != nullptr) {
+            auto* Casella =
+                static_cast<QLineEdit*>(std::ranges::find(Creati, Rifiutata, [](const Creato& C) {
+                                            return C.Riga->Voce;
+                                        })->W);
+            Casella->setFocus(Qt::OtherFocusReason);
+            Casella->selectAll();
         }
         return;
     }

@@ -30,7 +30,8 @@ qt_windows() {
     toolchain=$radice/cmake/mingw-w64.cmake
     versione=$(dpkg-query -W -f='${Version}' qt6-base-dev)
     qt_windows_opzioni_della_versione "$versione"
-    chiave=$( (echo "$versione"; printf '%s\n' "${QT_WINDOWS_OPZIONI[@]}"; cat "$toolchain") |
+    # The toolchain file's settings, not its comments.
+    chiave=$( (echo "$versione"; printf '%s\n' "${QT_WINDOWS_OPZIONI[@]}"; grep -v '^#' "$toolchain") |
         sha256sum | cut -c1-12)
     prefisso=${XDG_CACHE_HOME:-$HOME/.cache}/garvelo/qt-windows-${versione}-$chiave
     # The mark is written last: a build cut short is made again.

@@ -4,17 +4,19 @@
 #include "Piattaforma.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
 
 bool CaratteriIncorporati() {
+    // Every font the build put among the program's resources.
     static const bool Caricati = [] {
-        bool Tutti = true;
-        for (const char* Nome : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                                 "LiberationSerif-Regular.ttf"}) {
-            Tutti &= QFontDatabase::addApplicationFont(QStringLiteral(":/caratteri/") +
-                                                       QLatin1String(Nome)) >= 0;
+        const QDir Caratteri(QStringLiteral(":/caratteri"));
+        const QStringList Nomi = Caratteri.entryList(QDir::Files);
+        bool Tutti = !Nomi.isEmpty();
+        for (const QString& Nome : Nomi) {
+            Tutti &= QFontDatabase::addApplicationFont(Caratteri.filePath(Nome)) >= 0;
         }
         return Tutti;
     }();
