@@ -683,6 +683,8 @@ QMenu* Sottomenu(const QMenu* Menu, const QString& Nome) {
 // copies all results and holds the reading lines, each once.
 void ProvaForm1::menuCaselle() {
     Attiva(Finestra);
+    // Something to paste, so that the empty entry's menu has an item to choose.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
     QMenu* Vuoto = MenuDaTastiera(Finestra, "Text4");
     QVERIFY(Vuoto != nullptr);
     QCOMPARE(Voci(Vuoto), (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina",
