@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
@@ -119,6 +121,82 @@ protected:
     virtual QRect Riga() const = 0;
 };
 
+// An entry's line as it draws it, one character for each held: laid out as
+// the entry lays out its own, and placed by the caret, the one place a line
+// edit tells. A screen reader asks each character's extents in turn, and the
+// caret's place costs as much as the text before it, so both are kept until
+// the entry paints again, which is when it scrolls, or its text changes.
+class RigaCasella : public QObject {
+public:
+    static RigaCasella* Di(QLineEdit* C) {
+        auto* Fatta = C->findChild<QObject*>(Nome, Qt::FindDirectChildrenOnly);
+        return Fatta != nullptr ? static_cast<RigaCasella*>(Fatta) : new RigaCasella(C);
+    }
+
+    int XDi(int Pos) {
+        const QString Mostrato = C->displayText();
+        if (!Valida || Mostrato != Linea.text() || C->cursorPosition() != Cursore) {
+            Disponi(Mostrato);
+        }
+        return qRound(Origine + Linea.lineAt(0).cursorToX(Pos));
+    }
+    // The band the line takes across the entry.
+    QRect Banda() {
+        XDi(0);
+        return {0, Banda_.top(), C->width(), Banda_.height()};
+    }
+
+protected:
+    bool eventFilter(QObject* /*Oggetto*/, QEvent* Evento) override {
+        switch (Evento->type()) {
+            case QEvent::Paint:
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::LayoutDirectionChange:
+            case QEvent::ContentsRectChange:
+                Valida = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* Nome = "garvelo_riga";
+
+    explicit RigaCasella(QLineEdit* C) : QObject(C), C(C) {
+        setObjectName(QLatin1String(Nome));
+        Linea.setCacheEnabled(true);  // else each question shapes it all anew
+        C->installEventFilter(this);
+    }
+
+    void Disponi(const QString& Mostrato) {
+        Linea.setText(Mostrato);
+        Linea.setFont(C->font());
+        QTextOption Opzioni = Linea.textOption();
+        Opzioni.setFlags(QTextOption::IncludeTrailingSpaces);
+        Opzioni.setTextDirection(C->layoutDirection());
+        Linea.setTextOption(Opzioni);
+        Linea.beginLayout();
+        Linea.createLine();
+        Linea.endLayout();
+        Cursore = C->cursorPosition();
+        const QRect Qui = C->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        Origine = Qui.center().x() - Linea.lineAt(0).cursorToX(Cursore);
+        Banda_ = Qui;
+        Valida = true;
+    }
+
+    QLineEdit* C;
+    QTextLayout Linea;
+    int Cursore = 0;
+    qreal Origine = 0;
+    QRect Banda_;
+    bool Valida = false;
+};
+
 // An entry: Qt's own interface for line edits, but for the pieces of text.
 class CasellaAccessibile : public TestoAccessibile, public QAccessibleEditableTextInterface {
 public:
@@ -183,24 +261,13 @@ protected:
     // What the entry holds, as "Calcola" reads it: control characters too,
     // which the box shows as spaces.
     QString Testo() const override { return C()->text(); }
-    // From the caret, the one place a line edit tells, by the advances of
-    // what lies between as drawn, one character for each held.
-    int XDi(int Pos) const override {
-        const QRect Cursore = C()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int Qui = C()->cursorPosition();
-        const QString T = C()->displayText();
-        const QFontMetrics M = C()->fontMetrics();
-        const int X = Cursore.center().x();
-        return Pos >= Qui ? X + M.horizontalAdvance(T.mid(Qui, Pos - Qui))
-                          : X - M.horizontalAdvance(T.mid(Pos, Qui - Pos));
-    }
-    QRect Riga() const override {
-        const QRect Cursore = C()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        return {0, Cursore.top(), C()->width(), Cursore.height()};
-    }
+    int XDi(int Pos) const override { return Riga_->XDi(Pos); }
+    QRect Riga() const override { return Riga_->Banda(); }
 
 private:
     QLineEdit* C() const { return static_cast<QLineEdit*>(widget()); }
+
+    RigaCasella* Riga_ = RigaCasella::Di(C());
 };
 
 // A result field: read-only text whose value is the number on show, named by

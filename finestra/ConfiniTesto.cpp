@@ -50,18 +50,37 @@ Tratto TrattoIn(const QString& Testo, qsizetype Pos, QAccessible::TextBoundaryTy
 QString PezzoDiTesto(const QString& Testo, int Offset, int Cursore,
                      QAccessible::TextBoundaryType Confine, VersoPezzo Verso, int* Inizio,
                      int* Fine) {
+    constexpr int DallaFine = -1;
+    constexpr int DalCursore = -2;
     const qsizetype N = Testo.size();
-    const qsizetype Pos = std::clamp<qsizetype>(Offset < 0 ? Cursore : Offset, 0, N);
-    Tratto T = TrattoIn(Testo, Pos, Confine);
-    if (Verso == VersoPezzo::Prima) {
-        T = T.Inizio == 0 ? Tratto{0, 0} : TrattoIn(Testo, T.Inizio - 1, Confine);
-        if (T.Fine > Pos) {  // the whole text is one piece: nothing before it
-            T = {0, 0};
+    qsizetype Pos = Offset;
+    if (Offset == DallaFine) {
+        Pos = N;
+    } else if (Offset == DalCursore) {
+        Pos = std::clamp<qsizetype>(Cursore, 0, N);
+    }
+    Tratto T{0, 0};
+    if (0 <= Pos && Pos <= N) {
+        T = TrattoIn(Testo, Pos, Confine);
+        if (Verso == VersoPezzo::Prima) {
+            // At the end no character, word or sentence starts: the piece
+            // before is the last one, which ends there.
+            const bool AllaFine = Pos == N && Confine != QAccessible::LineBoundary &&
+                                  Confine != QAccessible::ParagraphBoundary &&
+                                  Confine != QAccessible::NoBoundary;
+            const qsizetype Da = AllaFine ? N : T.Inizio;
+            T = Da == 0 ? Tratto{0, 0} : TrattoIn(Testo, Da - 1, Confine);
+            if (T.Fine > Pos) {  // the whole text is one piece: nothing before it
+                T = {0, 0};
+            }
+        } else if (Verso == VersoPezzo::Dopo) {
+            T = T.Fine >= N ? Tratto{0, 0} : TrattoIn(Testo, T.Fine, Confine);
         }
-    } else if (Verso == VersoPezzo::Dopo) {
-        T = T.Fine >= N ? Tratto{N, N} : TrattoIn(Testo, T.Fine, Confine);
+    }
+    if (T.Inizio == T.Fine) {
+        T = {-1, -1};
     }
     *Inizio = static_cast<int>(T.Inizio);
     *Fine = static_cast<int>(T.Fine);
-    return Testo.mid(T.Inizio, T.Fine - T.Inizio);
+    return T.Inizio < 0 ? QString() : Testo.mid(T.Inizio, T.Fine - T.Inizio);
 }

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,35 +119,68 @@ void ProvaAccessibilita::pezziDiTesto_data() {
     constexpr int Prima = static_cast<int>(Verso::Prima);
     constexpr int In = static_cast<int>(Verso::In);
     constexpr int Dopo = static_cast<int>(Verso::Dopo);
+    // -1 is the end of the text, -2 the caret; no piece is [-1, -1).
     Riga("word at 0", In, 0, QAccessible::WordBoundary, "12.5", 0, 4);
     Riga("word inside", In, 2, QAccessible::WordBoundary, "12.5", 0, 4);
     Riga("word at the end", In, 8, QAccessible::WordBoundary, "ohm", 5, 8);
-    Riga("word beyond the end", In, 1000, QAccessible::WordBoundary, "ohm", 5, 8);
-    Riga("word at the caret", In, -1, QAccessible::WordBoundary, "12.5", 0, 4);
+    Riga("word at -1, the end", In, -1, QAccessible::WordBoundary, "ohm", 5, 8);
+    Riga("word at -2, the caret", In, -2, QAccessible::WordBoundary, "12.5", 0, 4);
+    Riga("no word beyond the end", In, 9, QAccessible::WordBoundary, "", -1, -1);
+    Riga("no word at -3", In, -3, QAccessible::WordBoundary, "", -1, -1);
     Riga("word before", Prima, 5, QAccessible::WordBoundary, " ", 4, 5);
-    Riga("no word before the first", Prima, 1, QAccessible::WordBoundary, "", 0, 0);
+    Riga("word before the end", Prima, 8, QAccessible::WordBoundary, "ohm", 5, 8);
+    Riga("word before -1", Prima, -1, QAccessible::WordBoundary, "ohm", 5, 8);
+    Riga("no word before the first", Prima, 1, QAccessible::WordBoundary, "", -1, -1);
     Riga("word after", Dopo, 0, QAccessible::WordBoundary, " ", 4, 5);
-    Riga("no word after the last", Dopo, 6, QAccessible::WordBoundary, "", 8, 8);
+    Riga("no word after the last", Dopo, 6, QAccessible::WordBoundary, "", -1, -1);
+    Riga("no word after the end", Dopo, -1, QAccessible::WordBoundary, "", -1, -1);
     Riga("character", In, 2, QAccessible::CharBoundary, ".", 2, 3);
-    Riga("no character at the end", In, 8, QAccessible::CharBoundary, "", 8, 8);
-    Riga("character before the end", Prima, 8, QAccessible::CharBoundary, "m", 7, 8);
+    Riga("no character at the end", In, 8, QAccessible::CharBoundary, "", -1, -1);
+    Riga("character before the end", Prima, -1, QAccessible::CharBoundary, "m", 7, 8);
     Riga("character after", Dopo, 0, QAccessible::CharBoundary, "2", 1, 2);
-    Riga("sentence at the caret", In, -1, QAccessible::SentenceBoundary, "12.5 ohm", 0, 8);
+    Riga("character after -2", Dopo, -2, QAccessible::CharBoundary, "2", 1, 2);
+    Riga("sentence at the caret", In, -2, QAccessible::SentenceBoundary, "12.5 ohm", 0, 8);
     Riga("sentence at the end", In, 8, QAccessible::SentenceBoundary, "12.5 ohm", 0, 8);
     Riga("line", In, 3, QAccessible::LineBoundary, "12.5 ohm", 0, 8);
-    Riga("no line before", Prima, 3, QAccessible::LineBoundary, "", 0, 0);
-    Riga("no line after", Dopo, 3, QAccessible::LineBoundary, "", 8, 8);
-    Riga("paragraph", In, -1, QAccessible::ParagraphBoundary, "12.5 ohm", 0, 8);
+    Riga("line at the end", In, -1, QAccessible::LineBoundary, "12.5 ohm", 0, 8);
+    Riga("no line before", Prima, 3, QAccessible::LineBoundary, "", -1, -1);
+    Riga("no line before the end", Prima, 8, QAccessible::LineBoundary, "", -1, -1);
+    Riga("no line after", Dopo, 3, QAccessible::LineBoundary, "", -1, -1);
+    Riga("paragraph", In, -2, QAccessible::ParagraphBoundary, "12.5 ohm", 0, 8);
     Riga("whole text", In, 5, QAccessible::NoBoundary, "12.5 ohm", 0, 8);
-    QTest::newRow("caret at the end of an entry")
-        << T << 8 << In << -1 << static_cast<int>(QAccessible::WordBoundary)
-        << QStringLiteral("ohm") << 5 << 8;
-    QTest::newRow("empty, word at the caret")
-        << QString() << 0 << In << -1 << static_cast<int>(QAccessible::WordBoundary) << QString()
-        << 0 << 0;
-    QTest::newRow("empty, character after")
-        << QString() << 0 << Dopo << 0 << static_cast<int>(QAccessible::CharBoundary) << QString()
-        << 0 << 0;
+    const auto Altro = [](const char* Nome, const QString& Testo, int Cursore, int V, int Offset,
+                          Confine C, const QString& Atteso, int Inizio, int Fine) {
+        QTest::newRow(Nome) << Testo << Cursore << V << Offset << static_cast<int>(C) << Atteso
+                            << Inizio << Fine;
+    };
+    Altro("caret at the end of an entry", T, 8, In, -2, QAccessible::WordBoundary,
+          QStringLiteral("ohm"), 5, 8);
+    Altro("caret inside an entry", T, 6, Prima, -2, QAccessible::WordBoundary, QStringLiteral(" "),
+          4, 5);
+    Altro("empty, word at the caret", QString(), 0, In, -2, QAccessible::WordBoundary, QString(),
+          -1, -1);
+    Altro("empty, character after", QString(), 0, Dopo, 0, QAccessible::CharBoundary, QString(),
+          -1, -1);
+    Altro("empty, line at the end", QString(), 0, In, -1, QAccessible::LineBoundary, QString(), -1,
+          -1);
+    // A character is what is seen as one: a surrogate pair, a letter with
+    // its combining mark, asked for at either of its code units.
+    const QString Lambda = QStringLiteral("1\U0001D706m");  // 1, mathematical lambda, m
+    Altro("surrogate pair", Lambda, 0, In, 1, QAccessible::CharBoundary,
+          QStringLiteral("\U0001D706"), 1, 3);
+    Altro("inside a surrogate pair", Lambda, 0, In, 2, QAccessible::CharBoundary,
+          QStringLiteral("\U0001D706"), 1, 3);
+    Altro("after a surrogate pair", Lambda, 0, Dopo, 2, QAccessible::CharBoundary,
+          QStringLiteral("m"), 3, 4);
+    Altro("before the end, a pair", QStringLiteral("1\U0001D706"), 0, Prima, -1,
+          QAccessible::CharBoundary, QStringLiteral("\U0001D706"), 1, 3);
+    const QString Accento = QStringLiteral("Ze\u0301n");  // e with a combining acute
+    Altro("combining mark", Accento, 0, In, 2, QAccessible::CharBoundary,
+          QStringLiteral("e\u0301"), 1, 3);
+    Altro("before a combining mark's end", Accento, 0, Prima, 3, QAccessible::CharBoundary,
+          QStringLiteral("e\u0301"), 1, 3);
+    Altro("word with a combining mark", Accento, 0, In, 3, QAccessible::WordBoundary, Accento, 0,
+          4);
 }
 
 void ProvaAccessibilita::pezziDiTesto() {
@@ -160,7 +194,7 @@ void ProvaAccessibilita::pezziDiTesto() {
     QFETCH(int, Fine);
     for (const char* Nome : Testi) {
         auto* W = Trova<QWidget>(Finestra, Nome);
-        // A result field has no caret: its -1 means the start.
+        // A result field has no caret: its -2 means the start.
         const bool Campo = qobject_cast<QLabel*>(W) != nullptr;
         if (Campo && Cursore != 0) {
             continue;
@@ -189,14 +223,15 @@ void ProvaAccessibilita::ogniRichiestaRisponde_data() {
 }
 
 // Every boundary, every offset AT-SPI can send, every direction: each call
-// returns, with a piece of the text that lies where it says.
+// returns, with a piece of the text that lies where it says, or none.
 void ProvaAccessibilita::ogniRichiestaRisponde() {
     QFETCH(QString, Testo);
     const int N = static_cast<int>(Testo.size());
     const Confine Confini[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
                                QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
                                QAccessible::LineBoundary,     QAccessible::NoBoundary};
-    QList<int> Offsets{-2, -1, 0, 1, N / 2, N - 1, N, N + 1, std::numeric_limits<int>::max()};
+    QList<int> Offsets{std::numeric_limits<int>::min(), -3, -2, -1, 0, 1, N / 2, N - 1, N, N + 1,
+                       std::numeric_limits<int>::max()};
     for (const char* Nome : Testi) {
         auto* W = Trova<QWidget>(Finestra, Nome);
         Metti(W, Testo, N);
@@ -213,7 +248,11 @@ void ProvaAccessibilita::ogniRichiestaRisponde() {
                     const QByteArray Dove = QByteArray(Nome) + " boundary " +
                                             QByteArray::number(C) + " offset " +
                                             QByteArray::number(Offset);
-                    QVERIFY2(0 <= Da && Da <= A && A <= N, Dove);
+                    if (Da == -1 && A == -1) {  // no such piece
+                        QVERIFY2(Pezzo.isEmpty(), Dove);
+                        continue;
+                    }
+                    QVERIFY2(0 <= Da && Da < A && A <= N, Dove);
                     QVERIFY2(Pezzo == Testo.mid(Da, A - Da), Dove);
                 }
             }
@@ -279,6 +318,37 @@ void ProvaAccessibilita::estensioniDeiCaratteri() {
     QVERIFY2(
         Destra / Scala <= Testi.right() + 2 && Destra / Scala >= Testi.right() - 3,
         qPrintable(QStringLiteral("ink to %1, text to %2").arg(Destra / Scala).arg(Testi.right())));
+}
+
+// A screen reader asks a long entry's characters one by one, far from the
+// caret (a range's extents, the character under the pointer): each answer
+// comes, one box after another, where the entry's own line puts it.
+void ProvaAccessibilita::estensioniInUnaCasellaLunga() {
+    auto* Casella = Trova<QLineEdit>(Finestra, "Text1");
+    constexpr int N = 1000000;
+    Metti(Casella, QString(N, QLatin1Char('7')), N);
+    QAccessibleTextInterface* T = QAccessible::queryAccessibleInterface(Casella)->textInterface();
+    const Sentinella Guardia("the extents of a long entry");
+    const QRect Cursore = Casella->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal Cifra = QFontMetricsF(Casella->font()).horizontalAdvance(QLatin1Char('7'));
+    const auto Atteso = [&](int Pos) {
+        // Seven after seven from the caret back: the same advance each time.
+        return Casella->mapToGlobal(Cursore.center()).x() - (N - Pos) * Cifra;
+    };
+    QRect Prima = T->characterRect(0);
+    for (int i = 1; i < 2000; ++i) {  // a range's extents, as AT-SPI asks them
+        const QRect R = T->characterRect(i);
+        QCOMPARE(R.left(), Prima.right() + 1);
+        Prima = R;
+    }
+    for (const int Pos : {0, 1999, N / 2, N - 1}) {
+        const QRect R = T->characterRect(Pos);
+        QVERIFY(R.width() > 0);
+        QVERIFY2(std::abs(R.left() - Atteso(Pos)) <= 2,
+                 qPrintable(QStringLiteral("%1: %2, not %3").arg(Pos).arg(R.left()).arg(Atteso(Pos))));
+    }
+    const QRect Ultimo = T->characterRect(N - 1);
+    QCOMPARE(T->offsetAtPoint(Ultimo.center()), N - 1);
 }
 
 // The window a frame with its title; captions whole, their drawn pieces not

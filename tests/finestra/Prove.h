@@ -77,6 +77,7 @@ private slots:
     void ogniRichiestaRisponde();
     void estensioniDeiCaratteri_data();
     void estensioniDeiCaratteri();
+    void estensioniInUnaCasellaLunga();
     void esposizione();
     void annuncioDopoCalcola();
     void selezioniEstreme();
