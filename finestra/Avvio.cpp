@@ -4,7 +4,11 @@
 #include "Piattaforma.h"
 #include "Traduzioni.h"
 
-Programma::Programma(int& argc, char** argv) : Applicazione(argc, argv) {
+Programma::Programma(int& argc, char** argv)
+    : Caratteri(PreparaCaratteri()), Applicazione(argc, argv) {
+    if (Caratteri.joinable()) {
+        Caratteri.join();
+    }
     QApplication::setApplicationName(QStringLiteral(GARVELO_NOME));
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(GARVELO_ID));

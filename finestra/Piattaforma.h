@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <thread>
 
 class QApplication;
 
@@ -15,3 +16,8 @@ QString CartellaTraduzioni();
 
 // Fits the toolkit to the desktop, once the application exists.
 void AdattaAlDesktop(QApplication& Applicazione);
+
+// Starts what the fonts need and the toolkit's own start-up does not, on a
+// thread of its own beside it; joined before the first font is made. Where
+// there is nothing to start, a thread that is not running.
+std::thread PreparaCaratteri();

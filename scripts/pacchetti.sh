@@ -21,8 +21,9 @@ installa_mancanti() {
         "${mancanti[@]}"
 }
 
-# What building the program needs: the compiler, CMake, Qt 6 Widgets.
-PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev)
+# What building the program needs: the compiler, CMake, Qt 6 Widgets and
+# fontconfig.
+PACCHETTI_COSTRUZIONE=(g++ cmake ninja-build qt6-base-dev libfontconfig-dev)
 
 # What showing the window needs on top, as its package has it: the display
 # plug-ins, the fonts, Qt's texts in Italian.

@@ -23,6 +23,9 @@ bool CaratteriIncorporati() {
     return Caricati;
 }
 
+// The fonts come from the program itself, and Windows has them ready.
+std::thread PreparaCaratteri() { return {}; }
+
 QString CartellaTraduzioni() { return QStringLiteral(":/traduzioni"); }
 
 void AdattaAlDesktop(QApplication& Applicazione) {
