@@ -252,15 +252,19 @@ TEST_F(Calcolo, NegativeEntriesAreComputedLikeAnyOther) {
 }
 
 TEST_F(Calcolo, ResultsAreSinglePrecisionRoundedWhereStored) {
-    // Im Y is rounded from Im Z as stored, not from the double Z(x).
+    // 30 + j40 on 75 ohm at 0.1, worked out apart, step by step, with a
+    // float rounding at each stored value. Each step's rounding shows: Re Z
+    // from the rounded Re Zn, not from the double quotient, would be
+    // 0x1.8ee56ep+6; Im Y from the double Z(x), -0x1.47c8b2p-8; Re Yn as the
+    // inverse of Zn(x), 0x1.6629a8p-2.
     const auto Esito = Calcola({u"30", u"40", u"75", u"0.1"});
     ASSERT_TRUE(Esito);
-    const double m = std::pow(static_cast<double>(Esito->ReZ.Valore), 2) +
-                     std::pow(static_cast<double>(Esito->ImZ.Valore), 2);
-    EXPECT_EQ(Esito->ReY.Valore, static_cast<float>(Esito->ReZ.Valore / m));
-    EXPECT_EQ(Esito->ImY.Valore, static_cast<float>(-Esito->ImZ.Valore / m));
-    EXPECT_EQ(Esito->ReYn.Valore, static_cast<float>(Esito->ReY.Valore * 75.0));
-    EXPECT_EQ(Esito->ReZ.Valore, static_cast<float>(Esito->ReZn.Valore * 75.0));
+    const std::array Attesi{0x1.546434p+0F, 0x1.6d1002p+0F,  0x1.8ee56cp+6F, 0x1.abcec2p+6F,
+                            0x1.31a1d6p-8F, -0x1.47c8b4p-8F, 0x1.6629a6p-2F, -0x1.801f32p-2F};
+    for (std::size_t i = 0; i < calcolo::CampiRisultato.size(); ++i) {
+        const auto& [Campo, Nome] = calcolo::CampiRisultato.at(i);
+        EXPECT_EQ(((*Esito).*Campo).Valore, Attesi.at(i)) << Nome;
+    }
 }
 
 TEST_F(Calcolo, FlagIsTheLastEntryChecksVerdict) {
