@@ -2,8 +2,11 @@
 // and against an independent complex evaluation over many random lines.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <complex>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -206,43 +209,107 @@ void Gamma(const std::string& Riga, Complesso G) {
     VicinoAngolo(N[1], Gradi(G), Riga);
 }
 
+// ROS and return loss from the load alone: 1 − |Γ|² = 4·R·Z0 / |ZL + Z0|²,
+// exact in sign, which says whether |Γ| is below 1 (a ROS, a loss above
+// 0 dB), 1 (no ROS, 0 dB) or beyond (neither a ROS nor a positive loss).
+void RosEPerdita(const std::vector<std::string>& Righe, Complesso ZL, double Z0) {
+    const double Somma = std::abs(ZL + Z0);
+    const double Residuo = 4 * (ZL.real() / Somma) * (Z0 / Somma);
+    const double Modulo = std::abs((ZL - Z0) / (ZL + Z0));
+    const std::string& Ros = Righe[3];
+    if (Residuo < 0) {
+        EXPECT_EQ(Ros, "ROS non definito");
+    } else if (Residuo == 0 || !std::isfinite((1 + Modulo) * (1 + Modulo) / Residuo)) {
+        EXPECT_EQ(Ros, "ROS infinito");
+    } else {
+        ASSERT_EQ(Numeri(Ros).size(), 1U) << Ros;
+        Vicino(Numeri(Ros)[0], (1 + Modulo) * (1 + Modulo) / Residuo, Ros);
+    }
+    const std::string& Perdita = Righe[4];
+    if (Modulo == 0) {
+        EXPECT_EQ(Perdita, "Perdita di ritorno infinita");
+        return;
+    }
+    ASSERT_EQ(Numeri(Perdita).size(), 1U) << Perdita;
+    const double dB = Numeri(Perdita)[0];
+    EXPECT_EQ(dB > 0, Residuo > 0) << Perdita;
+    Vicino(dB, -10 * std::log1p(-Residuo) / std::log(10.0), Perdita);
+}
+
+// Every reading of an accepted line against the results on show and the
+// entries, with Γ(x) as the caller works it out.
+void Verifica(const calcolo::DatiLinea& D, const calcolo::RisultatiLinea& R, Complesso Gx) {
+    const auto L = calcolo::CalcolaLetture(R, ",");
+    const double Z0 = Letto(D.Z0);
+    const Complesso ZL(Letto(D.ReZL), Letto(D.ImZL));
+    const auto RigheZ = Righe(L.Z);
+    ASSERT_EQ(RigheZ.size(), 5U) << L.Z;
+    DueForme(RigheZ[0], {R.ReZ.Valore, R.ImZ.Valore});
+    Gamma(RigheZ[1], Gx);
+    Gamma(RigheZ[2], (ZL - Z0) / (ZL + Z0));
+    RosEPerdita(RigheZ, ZL, Z0);
+    DueForme(L.Y, {R.ReY.Valore, R.ImY.Valore});
+    DueForme(Righe(L.Zn)[0], {R.ReZn.Valore, R.ImZn.Valore});
+    EXPECT_EQ(Onde(L.Zn), Onde(L.Z));
+    DueForme(L.Yn, {R.ReYn.Valore, R.ImYn.Valore});
+}
+
+std::optional<calcolo::RisultatiLinea> Calcola(const calcolo::DatiLinea& D) {
+    std::int16_t Bandierina = 0;
+    Registro Reg;
+    return calcolo::CalcoloLinea(D, Bandierina, Reg.Mostra(), ",");
+}
+
+// Lines as built: Γ(x) is Γ(0) turned back by twice the electrical length.
 TEST(Letture, AgreeWithComplexArithmeticOverRandomLines) {
     LineeCasuali Linee(20261223, {0.5, 1000.0}, {-1000.0, 1000.0}, {10.0, 600.0}, {0.0, 2.0});
     int Provate = 0;
     for (int i = 0; i < 4000; ++i) {
         const calcolo::DatiLinea D = Linee.Prossima();
-        std::int16_t Bandierina = 0;
-        Registro Reg;
-        const auto Esito = calcolo::CalcoloLinea(D, Bandierina, Reg.Mostra(), ",");
+        const auto Esito = Calcola(D);
         if (!Esito) {
             continue;
         }
         ++Provate;
-        const auto L = calcolo::CalcolaLetture(*Esito, ",");
-        const auto& R = *Esito;
-        const double Z0 = Letto(D.Z0);
         const Complesso ZL(Letto(D.ReZL), Letto(D.ImZL));
-        const Complesso Z(R.ReZ.Valore, R.ImZ.Valore);
+        const double Z0 = Letto(D.Z0);
         const Complesso G0 = (ZL - Z0) / (ZL + Z0);
-
-        const auto RigheZ = Righe(L.Z);
-        ASSERT_EQ(RigheZ.size(), 5U) << L.Z;
-        DueForme(RigheZ[0], Z);
-        const double x = Letto(D.XL);
-        Gamma(RigheZ[1], G0 * std::polar(1.0, -4 * 3.14159265358979323846 * x));
-        Gamma(RigheZ[2], G0);
-        const double Modulo = std::abs(G0);
-        ASSERT_EQ(Numeri(RigheZ[3]).size(), 1U) << RigheZ[3];
-        Vicino(Numeri(RigheZ[3])[0], (1 + Modulo) / (1 - Modulo), RigheZ[3]);
-        ASSERT_EQ(Numeri(RigheZ[4]).size(), 1U) << RigheZ[4];
-        Vicino(Numeri(RigheZ[4])[0], -20 * std::log10(Modulo), RigheZ[4]);
-
-        DueForme(L.Y, {R.ReY.Valore, R.ImY.Valore});
-        DueForme(Righe(L.Zn)[0], {R.ReZn.Valore, R.ImZn.Valore});
-        EXPECT_EQ(Onde(L.Zn), Onde(L.Z));
-        DueForme(L.Yn, {R.ReYn.Valore, R.ImYn.Valore});
+        Verifica(D, *Esito, G0 * std::polar(1.0, -4 * 3.14159265358979323846 * Letto(D.XL)));
     }
     EXPECT_GT(Provate, 3900);  // nearly every random line is accepted
+}
+
+// Loads from nearly a short to nearly an open, of either sign, on lines up
+// to a million wavelengths: Γ(x) is the Γ of the Z(x) on show, and ROS and
+// return loss follow the sign of R·Z0.
+TEST(Letture, AgreeOverLongLinesAndExtremeLoads) {
+    std::mt19937_64 Generatore(20261225);
+    std::uniform_real_distribution<double> Esponente(-300.0, 300.0);
+    std::uniform_real_distribution<double> Reattanza(-1000.0, 1000.0);
+    std::uniform_real_distribution<double> Caratteristica(10.0, 600.0);
+    std::uniform_real_distribution<double> Lunghezza(0.0, 1e6);
+    std::bernoulli_distribution Negativa(0.5);
+    const auto Scritto = [](double v) {
+        std::array<char, 32> Testo{};
+        const auto Fine = std::to_chars(Testo.begin(), Testo.end(), v).ptr;
+        return std::u16string(Testo.begin(), Fine);
+    };
+    int Provate = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double R = (Negativa(Generatore) ? -1 : 1) * std::pow(10.0, Esponente(Generatore));
+        const calcolo::DatiLinea D{Scritto(R), Scritto(Reattanza(Generatore)),
+                                   Scritto(Caratteristica(Generatore)),
+                                   Scritto(Lunghezza(Generatore))};
+        const auto Esito = Calcola(D);
+        if (!Esito) {
+            continue;
+        }
+        ++Provate;
+        const Complesso Z(Esito->ReZ.Valore, Esito->ImZ.Valore);
+        const double Z0 = Letto(D.Z0);
+        Verifica(D, *Esito, (Z - Z0) / (Z + Z0));
+    }
+    EXPECT_GT(Provate, 3000);
 }
 
 }  // namespace
