@@ -4,6 +4,7 @@
 // line and the distance), which the results only round.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "ScriviNumero.h"
@@ -58,6 +59,7 @@ struct Riflessione {
     double Modulo;
     double Angolo;   // degrees; meaningless where the modulus is 0 or infinite
     double Residuo;  // 1 − |Γ|², worked out on its own
+    int Segno;       // of R·Z0, and so of 1 − |Γ|², even where that underflows
 };
 
 // Γ = (Z − Z0) / (Z + Z0) at the load. Scaled first, since Γ does not change
@@ -73,10 +75,11 @@ Riflessione Gamma(Complesso Z, double Z0) {
     const double Sotto = std::hypot(a + z, b);
     const double Modulo = Sotto == 0 ? 0 : Sopra / Sotto;
     if (Sotto == 0 || !std::isfinite(Modulo)) {  // a zero or vanishing denominator
-        return {true, 0, 0, 0};
+        return {true, 0, 0, 0, 0};
     }
+    const int Segno = Z.Re == 0 ? 0 : (Z.Re > 0) == (Z0 > 0) ? 1 : -1;
     return {false, Modulo, Normalizza((std::atan2(b, a - z) - std::atan2(b, a + z)) * Gradi),
-            4 * a * z / Sotto / Sotto};
+            4 * a * z / Sotto / Sotto, Segno};
 }
 
 // On a lossless line Γ(x) = Γ(0)·e^(−j2βx): the same modulus, the angle
@@ -100,19 +103,20 @@ std::string TestoGamma(const std::string& Nome, const Riflessione& G, std::strin
 
 // The standing-wave ratio, the same all along a lossless line: from the
 // load's Γ. Uguale stands between the name and a number: " = " in a reading.
-// Decided by the sign of 1 − |Γ|² = 4·R·Z0 / |Z + Z0|², which is exact where
-// |Γ| itself rounds to 1: below 0 (|Γ| > 1) not defined, 0 (a purely
-// reactive load) infinite, above 0 a number, infinite only where that
-// number is beyond the doubles.
+// Decided by the sign of 1 − |Γ|² = 4·R·Z0 / |Z + Z0|², that of R·Z0, which
+// is exact where |Γ| itself rounds to 1 and where the quotient underflows:
+// below 0 (|Γ| > 1) not defined, 0 (a purely reactive load) infinite, above
+// 0 a number, infinite only where that number is beyond the doubles.
 std::string TestoRos(const Riflessione& G, std::string_view Sep, const std::string& Uguale) {
-    if (G.Infinito || G.Residuo < 0) {
+    if (G.Infinito || G.Segno < 0) {
         return "ROS non definito";
     }
-    if (G.Residuo == 0) {
+    if (G.Segno == 0) {
         return "ROS infinito";
     }
     // (1 + |Γ|) / (1 − |Γ|) = (1 + |Γ|)² / (1 − |Γ|²).
-    const double Valore = (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo;
+    const double Valore = G.Residuo > 0 ? (1 + G.Modulo) * (1 + G.Modulo) / G.Residuo
+                                        : std::numeric_limits<double>::infinity();
     return std::isfinite(Valore) ? "ROS" + Uguale + Quattro(Valore, Sep) : "ROS infinito";
 }
 

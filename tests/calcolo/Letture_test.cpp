@@ -148,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Perdita di ritorno = −3,474E-21 dB"},
                     CasoSpeciale{"JustBeyondReactive", "-1E-15", "50", "50", "0",
                                  "Γ(x) = 1,000 ∠ 90,00°\nΓ(0) = 1,000 ∠ 90,00°\nROS non definito\n"
-                                 "Perdita di ritorno = −1,737E-16 dB"}),
+                                 "Perdita di ritorno = −1,737E-16 dB"},
+                    // 1 − |Γ|² underflows to −0 here, its sign that of R·Z0 still.
+                    CasoSpeciale{"UnderflowingNegativeResistance", "-1E-320", "1", "1E10", "0",
+                                 "Γ(x) = 1,000 ∠ 180,0°\nΓ(0) = 1,000 ∠ 180,0°\nROS non definito\n"
+                                 "Perdita di ritorno = 0 dB"}),
     [](const testing::TestParamInfo<CasoSpeciale>& Info) { return std::string(Info.param.Nome); });
 
 // The numbers of a reading line after its "=", with the point, signs in front.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calcolo/CalcoloLinea.h"
@@ -110,6 +111,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Dati, std::size_t Misu
              i = Lettura->find("inf", i + 1)) {
             Verifica(Lettura->compare(i, 6, "infini") == 0);  // the words infinito, infinita
         }
+    }
+    // ROS and return loss as the sign of R·Z0 says: |Γ| below 1 where it is
+    // above 0, 1 where R is 0, beyond 1 where it is below 0.
+    const int Segno = R.Linea.R == 0 ? 0 : (R.Linea.R > 0) == (R.Linea.Z0 > 0) ? 1 : -1;
+    const std::string Onde = L.Z.substr(L.Z.find("\nROS"));
+    const bool Infinito = Onde == "\nROS non definito\nPerdita di ritorno non definita";
+    if (Segno < 0) {
+        Verifica(Onde.starts_with("\nROS non definito\n"));
+    } else if (Segno == 0) {
+        Verifica(Onde == "\nROS infinito\nPerdita di ritorno = 0 dB");
+    } else {
+        Verifica(Onde.starts_with("\nROS = ") || Onde.starts_with("\nROS infinito\n"));
+    }
+    constexpr std::string_view Perdita = "Perdita di ritorno = ";
+    const auto Dove = Onde.find(Perdita);
+    if (Dove != std::string::npos && !Infinito) {
+        // Its digits' sign: positive only below 1, negative only beyond;
+        // 0 where |Γ| is 1 within a double.
+        const std::string Valore = Onde.substr(Dove + Perdita.size());
+        const bool Zero = Valore == "0 dB";
+        const bool Negativa = Valore.starts_with("−");
+        Verifica(Zero || (Negativa ? Segno < 0 : Segno > 0));
     }
     return 0;
 }
