@@ -31,9 +31,18 @@ foreach(Opzione IN LISTS Opzioni)
     add_compile_options("$<${Ottimizzata}:${Parti}>")
   endif()
 endforeach()
-# Debian's level; a toolchain that defines a level of its own is overridden
-# rather than warned about.
-add_compile_options($<${Ottimizzata}:-U_FORTIFY_SOURCE> $<${Ottimizzata}:-D_FORTIFY_SOURCE=2>)
+# Debian's level, unless the packager's flags name one or the compiler
+# defines one itself: theirs is kept, and no redefinition is warned about.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -O2)
+check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE
+#error none
+#endif
+int main() { return 0; }" GARVELO_FORTIFY_DEL_COMPILATORE)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT GARVELO_FORTIFY_DEL_COMPILATORE AND NOT "${CMAKE_CXX_FLAGS}" MATCHES "_FORTIFY_SOURCE")
+  add_compile_options($<${Ottimizzata}:-D_FORTIFY_SOURCE=2>)
+endif()
 if(WIN32)
   # mingw-w64 keeps the stack protector's and the fortified calls' checks in
   # libssp, which the compiler links after everything else when told of the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the hardening of a packaged program with Debian's hardening-check:
+# Checks the hardening of a packaged program with Debian's hardening-check,
+# and that of its build against Debian's flags:
 #   indurimento.sh PROGRAM BUILD
 # Every line must say yes, but for what no build of a program can earn on
 # this system, each exception checked for what it claims:
@@ -34,7 +35,7 @@ while IFS= read -r riga; do
     " Stack clash protection: unknown, no -fstack-clash-protection instructions found") ;;
     " Fortify Source functions: no, only unprotected functions found!")
         altre=$(grep -oP '^\tunprotected: \K.*' <<<"$rapporto" | grep -vxE 'memcpy|memmove|memset' || true)
-        chiesto=$(grep -c -- '-D_FORTIFY_SOURCE=2' "$build/compile_commands.json" || true)
+        chiesto=$(grep -c -- '-D_FORTIFY_SOURCE=' "$build/compile_commands.json" || true)
         if [ -n "$altre" ] || [ "$chiesto" -eq 0 ]; then
             echo "fortification missing (unchecked: ${altre:-only the copies of the C++ library}; asked for in $chiesto compilations)"
             esito=1
@@ -53,4 +54,40 @@ while IFS= read -r riga; do
         ;;
     esac
 done <<<"$rapporto"
+# Every compilation of the program's own sources carries every flag that
+# Debian's packages get (dpkg-buildflags with hardening=+all), asked in the
+# source folder, so that its file-prefix map names the same folder.
+sorgenti=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+bandiere() { (cd "$sorgenti" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+read -ra attese <<<"$(bandiere CPPFLAGS) $(bandiere CXXFLAGS)"
+# The compile commands of the program's own objects, one a line.
+comandi_del_programma() {
+    sed -n 's/^ *"command": "\(.*\)",$/\1/p' "$1/compile_commands.json" |
+        grep -E -- ' -o (calcolo|finestra)/CMakeFiles/(calcolo|finestra|garvelo)\.dir/'
+}
+mapfile -t comandi < <(comandi_del_programma "$build")
+[ ${#comandi[@]} -gt 0 ] || { echo "no compile command of the program's in $build"; esito=1; }
+for comando in "${comandi[@]}"; do
+    for b in "${attese[@]}"; do
+        if [[ " $comando " != *" $b "* ]]; then
+            echo "compile flag $b missing from: $comando"
+            esito=1
+        fi
+    done
+done
+echo "the program's ${#comandi[@]} compilations carry: ${attese[*]}"
+
+# A packager's own fortification level is kept, not overridden.
+prova=$(mktemp -d)
+trap 'rm -rf "$prova"' EXIT
+cmake -S "$sorgenti" -B "$prova" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS=-D_FORTIFY_SOURCE=3 >/dev/null
+mapfile -t comandi < <(comandi_del_programma "$prova")
+for comando in "${comandi[@]}"; do
+    if [[ " $comando " != *" -D_FORTIFY_SOURCE=3 "* || " $comando " == *"_FORTIFY_SOURCE=2"* ||
+        " $comando " == *"-U_FORTIFY_SOURCE"* ]]; then
+        echo "the packager's -D_FORTIFY_SOURCE=3 is not what compiles: $comando"
+        esito=1
+    fi
+done
 exit $esito
