@@ -18,7 +18,6 @@
 #include <string_view>
 
 #include "Accessibilita.h"
-#include "Caratteri.h"
 #include "Colori.h"
 #include "Controlli.h"
 #include "CreaControllo.h"
@@ -40,7 +39,6 @@ Form1::Form1(QWidget* Genitore) : QWidget(Genitore) {
     // From the picture compiled in: a file would have Qt load its image
     // plug-ins to find a reader, which shows in the start-up time.
     setWindowIcon(QIcon(QPixmap(garvelo)));
-    setFont(FontDi(StileCarattere::Finestra));
     Colori();
     setFixedSize(AreaClient);
     Posiziona();
