@@ -1,6 +1,7 @@
 #include "Colori.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,9 +26,12 @@ void Colora(QWidget* W, ColoreSfondo Quale) {
         return;
     }
     QPalette Tavolozza = W->palette();
-    Tavolozza.setColor(QPalette::Window, ColoreDi(Quale));
+    // An entry's ground is the field inside its frame: the whole rectangle
+    // filled would show in the corners of a rounded one.
+    const bool Casella = qobject_cast<QLineEdit*>(W) != nullptr;
+    Tavolozza.setColor(Casella ? QPalette::Base : QPalette::Window, ColoreDi(Quale));
     W->setPalette(Tavolozza);
-    W->setAutoFillBackground(true);
+    W->setAutoFillBackground(!Casella);
 }
 
 void ColoriFissi(QWidget* Finestra) {

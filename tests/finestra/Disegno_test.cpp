@@ -466,6 +466,50 @@ void ProvaDisegno::contornoComeLinee() {
              Linea);
 }
 
+// Nothing of a control's own ground shows outside its outline: not past the
+// border of a framed caption or result, where a fractional scale splits a
+// pixel, nor in the corners of an entry's rounded frame.
+void ProvaDisegno::sfondoEntroIlBordo() {
+    const auto F = NuovaFinestra();
+    QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    const QImage Immagine = F->grab().toImage();
+    const qreal d = Immagine.devicePixelRatio();
+    const auto Colore = [&](int x, int y) { return Immagine.pixel(x, y) & 0xffffff; };
+    for (const Atteso& A : Tabella) {
+        const auto* W = Trova<QWidget>(F.get(), A.Nome);
+        const QRectF G(W->geometry());
+        const QRect Pixel(QPoint(qFloor(G.left() * d), qFloor(G.top() * d)),
+                          QPoint(qCeil((G.right() + 1) * d) - 1, qCeil((G.bottom() + 1) * d) - 1));
+        const QByteArray Dove = A.Nome;
+        if (A.Bordo) {
+            // From just outside the control inwards to its border: past the
+            // border's last black pixel, the window's ground.
+            const int y = Pixel.center().y();
+            int x = Pixel.right() + 1;
+            while (x > Pixel.left() && Colore(x, y) != 0) {
+                --x;
+            }
+            QVERIFY2(Colore(x + 1, y) != (A.Sfondo & 0xffffff), Dove + " right");
+            const int xm = Pixel.center().x();
+            int yb = Pixel.bottom() + 1;
+            while (yb > Pixel.top() && Colore(xm, yb) != 0) {
+                --yb;
+            }
+            QVERIFY2(Colore(xm, yb + 1) != (A.Sfondo & 0xffffff), Dove + " bottom");
+        } else if (QByteArray(A.Classe) == "QLineEdit") {
+            // The corner pixel is frame, or the orange beneath it: red well
+            // above blue, as no white or grey is.
+            for (const QPoint Angolo : {Pixel.topLeft(), Pixel.topRight(), Pixel.bottomLeft(),
+                                        Pixel.bottomRight()}) {
+                const QRgb c = Immagine.pixel(Angolo);
+                QVERIFY2(qRed(c) - qBlue(c) > 40 || qGray(c) < 128,
+                         Dove + " corner " + QByteArray::number(qRed(c)) + "," +
+                             QByteArray::number(qGreen(c)) + "," + QByteArray::number(qBlue(c)));
+            }
+        }
+    }
+}
+
 void ProvaDisegno::segnoDelFuoco_data() { contrasto_data(); }
 
 // Every control that takes the focus shows it clearly: all around it, a band

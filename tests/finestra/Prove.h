@@ -18,6 +18,7 @@ private slots:
     void contrasto_data();
     void contrasto();
     void contornoComeLinee();
+    void sfondoEntroIlBordo();
     void segnoDelFuoco_data();
     void segnoDelFuoco();
     void pulsantiARiposo();
