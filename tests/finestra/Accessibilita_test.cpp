@@ -159,8 +159,8 @@ void ProvaAccessibilita::pezziDiTesto_data() {
           4, 5);
     Altro("empty, word at the caret", QString(), 0, In, -2, QAccessible::WordBoundary, QString(),
           -1, -1);
-    Altro("empty, character after", QString(), 0, Dopo, 0, QAccessible::CharBoundary, QString(),
-          -1, -1);
+    Altro("empty, character after", QString(), 0, Dopo, 0, QAccessible::CharBoundary, QString(), -1,
+          -1);
     Altro("empty, line at the end", QString(), 0, In, -1, QAccessible::LineBoundary, QString(), -1,
           -1);
     // A character is what is seen as one: a surrogate pair, a letter with
@@ -175,8 +175,8 @@ void ProvaAccessibilita::pezziDiTesto_data() {
     Altro("before the end, a pair", QStringLiteral("1\U0001D706"), 0, Prima, -1,
           QAccessible::CharBoundary, QStringLiteral("\U0001D706"), 1, 3);
     const QString Accento = QStringLiteral("Ze\u0301n");  // e with a combining acute
-    Altro("combining mark", Accento, 0, In, 2, QAccessible::CharBoundary,
-          QStringLiteral("e\u0301"), 1, 3);
+    Altro("combining mark", Accento, 0, In, 2, QAccessible::CharBoundary, QStringLiteral("e\u0301"),
+          1, 3);
     Altro("before a combining mark's end", Accento, 0, Prima, 3, QAccessible::CharBoundary,
           QStringLiteral("e\u0301"), 1, 3);
     Altro("word with a combining mark", Accento, 0, In, 3, QAccessible::WordBoundary, Accento, 0,
@@ -344,8 +344,9 @@ void ProvaAccessibilita::estensioniInUnaCasellaLunga() {
     for (const int Pos : {0, 1999, N / 2, N - 1}) {
         const QRect R = T->characterRect(Pos);
         QVERIFY(R.width() > 0);
-        QVERIFY2(std::abs(R.left() - Atteso(Pos)) <= 2,
-                 qPrintable(QStringLiteral("%1: %2, not %3").arg(Pos).arg(R.left()).arg(Atteso(Pos))));
+        QVERIFY2(
+            std::abs(R.left() - Atteso(Pos)) <= 2,
+            qPrintable(QStringLiteral("%1: %2, not %3").arg(Pos).arg(R.left()).arg(Atteso(Pos))));
     }
     const QRect Ultimo = T->characterRect(N - 1);
     QCOMPARE(T->offsetAtPoint(Ultimo.center()), N - 1);

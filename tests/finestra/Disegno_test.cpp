@@ -499,8 +499,8 @@ void ProvaDisegno::sfondoEntroIlBordo() {
         } else if (QByteArray(A.Classe) == "QLineEdit") {
             // The corner pixel is frame, or the orange beneath it: red well
             // above blue, as no white or grey is.
-            for (const QPoint Angolo : {Pixel.topLeft(), Pixel.topRight(), Pixel.bottomLeft(),
-                                        Pixel.bottomRight()}) {
+            for (const QPoint Angolo :
+                 {Pixel.topLeft(), Pixel.topRight(), Pixel.bottomLeft(), Pixel.bottomRight()}) {
                 const QRgb c = Immagine.pixel(Angolo);
                 QVERIFY2(qRed(c) - qBlue(c) > 40 || qGray(c) < 128,
                          Dove + " corner " + QByteArray::number(qRed(c)) + "," +
