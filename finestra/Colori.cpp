@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "Tratti.h"
+
 QColor ColoreDi(ColoreSfondo Quale) {
     switch (Quale) {
         case ColoreSfondo::Bianco:
@@ -27,11 +29,13 @@ void Colora(QWidget* W, ColoreSfondo Quale) {
     }
     QPalette Tavolozza = W->palette();
     // An entry's ground is the field inside its frame: the whole rectangle
-    // filled would show in the corners of a rounded one.
+    // filled would show in the corners of a rounded one. A framed box paints
+    // its own, within its border.
     const bool Casella = qobject_cast<QLineEdit*>(W) != nullptr;
+    const bool Proprio = qobject_cast<Riquadro*>(W) != nullptr;
     Tavolozza.setColor(Casella ? QPalette::Base : QPalette::Window, ColoreDi(Quale));
     W->setPalette(Tavolozza);
-    W->setAutoFillBackground(!Casella);
+    W->setAutoFillBackground(!Casella && !Proprio);
 }
 
 void ColoriFissi(QWidget* Finestra) {

@@ -19,7 +19,7 @@ QRect Geometria(const Controllo& C) {
 }
 
 QLabel* NuovaEtichetta(const Controllo& C, QWidget* Genitore) {
-    auto* L = new QLabel(Genitore);
+    auto* L = C.Bordo ? new Riquadro(Genitore) : new QLabel(Genitore);
     // Marked before any setter: a setter tells a listening screen reader,
     // and the interface Qt would make for it then would be replaced.
     if (C.Genere == GenereControllo::Risultato) {

@@ -1,5 +1,7 @@
 #include "Tratti.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 
 namespace {
@@ -37,4 +39,16 @@ void Contorno::paintEvent(QPaintEvent* /*Evento*/) {
     Pittore.fillRect(0, h - 1, w, 1, Colore);
     Pittore.fillRect(0, 0, 1, h, Colore);
     Pittore.fillRect(w - 1, 0, 1, h, Colore);
+}
+
+void Riquadro::paintEvent(QPaintEvent* Evento) {
+    {
+        // The border's own drawing, in the ground's colour and filled with it;
+        // the border itself comes over it.
+        QPainter Pittore(this);
+        const QColor Fondo = palette().color(backgroundRole());
+        const QBrush Pieno(Fondo);
+        qDrawPlainRect(&Pittore, rect(), Fondo, lineWidth(), &Pieno);
+    }
+    QLabel::paintEvent(Evento);
 }

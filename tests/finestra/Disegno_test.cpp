@@ -199,7 +199,6 @@ void ProvaDisegno::controlli() {
     if (A.Sfondo == Nessuno) {
         QVERIFY(!W->autoFillBackground());
     } else if (!W->inherits("QLineEdit")) {
-        QVERIFY(W->autoFillBackground());
         QCOMPARE(W->palette().color(QPalette::Window).rgb(), A.Sfondo);
     }
     // What is drawn, not only what is set: the background is the colour most
