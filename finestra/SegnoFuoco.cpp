@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "Tratti.h"
+
 SegnoFuoco::SegnoFuoco(QWidget* Finestra) : QWidget(Finestra) {
     setObjectName(QStringLiteral("SegnoFuoco"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,16 +25,5 @@ void SegnoFuoco::Segui(QWidget* Controllo) {
 
 void SegnoFuoco::paintEvent(QPaintEvent* /*Evento*/) {
     QPainter Pittore(this);
-    const QRect Tutto = rect();
-    const QRect Dentro = Tutto.adjusted(Spessore, Spessore, -Spessore, -Spessore);
-    // Four bands, whole pixels at any scale.
-    Pittore.fillRect(QRect(Tutto.topLeft(), QSize(Tutto.width(), Spessore)), Qt::black);
-    Pittore.fillRect(
-        QRect(QPoint(Tutto.left(), Dentro.bottom() + 1), QSize(Tutto.width(), Spessore)),
-        Qt::black);
-    Pittore.fillRect(QRect(QPoint(Tutto.left(), Dentro.top()), QSize(Spessore, Dentro.height())),
-                     Qt::black);
-    Pittore.fillRect(
-        QRect(QPoint(Dentro.right() + 1, Dentro.top()), QSize(Spessore, Dentro.height())),
-        Qt::black);
+    Cornice(Pittore, rect(), Spessore, Qt::black);
 }

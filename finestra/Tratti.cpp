@@ -13,6 +13,15 @@ void Tratto(QWidget* W) {
 
 }  // namespace
 
+void Cornice(QPainter& Pittore, const QRect& Dove, int Spessore, const QColor& Colore) {
+    const int w = Dove.width();
+    const int h = Dove.height();
+    Pittore.fillRect(Dove.left(), Dove.top(), w, Spessore, Colore);
+    Pittore.fillRect(Dove.left(), Dove.bottom() + 1 - Spessore, w, Spessore, Colore);
+    Pittore.fillRect(Dove.left(), Dove.top(), Spessore, h, Colore);
+    Pittore.fillRect(Dove.right() + 1 - Spessore, Dove.top(), Spessore, h, Colore);
+}
+
 Segmento::Segmento(QPoint Da, QPoint A, QWidget* Genitore) : QWidget(Genitore) {
     Tratto(this);
     setGeometry(QRect(Da, A).normalized());
@@ -29,16 +38,10 @@ Contorno::Contorno(const QRect& Dove, QWidget* Genitore) : QWidget(Genitore) {
 }
 
 void Contorno::paintEvent(QPaintEvent* /*Evento*/) {
-    // Four one-pixel strips filled as the lines are, so that the outline is
-    // as wide as they are at every scale.
+    // Filled as the lines are, so that the outline is as wide as they are
+    // at every scale.
     QPainter Pittore(this);
-    const QColor Colore = palette().color(QPalette::WindowText);
-    const int w = width();
-    const int h = height();
-    Pittore.fillRect(0, 0, w, 1, Colore);
-    Pittore.fillRect(0, h - 1, w, 1, Colore);
-    Pittore.fillRect(0, 0, 1, h, Colore);
-    Pittore.fillRect(w - 1, 0, 1, h, Colore);
+    Cornice(Pittore, rect(), 1, palette().color(QPalette::WindowText));
 }
 
 void Riquadro::paintEvent(QPaintEvent* Evento) {

@@ -6,7 +6,13 @@
 #include <QLabel>
 #include <QWidget>
 
+class QColor;
 class QPaintEvent;
+class QPainter;
+
+// An unfilled rectangle Spessore pixels wide just inside Dove: four bands of
+// whole pixels at every scale.
+void Cornice(QPainter& Pittore, const QRect& Dove, int Spessore, const QColor& Colore);
 
 // A horizontal or vertical line: the widget covers exactly its pixels.
 class Segmento : public QWidget {
