@@ -134,15 +134,12 @@ public:
     }
 
     int XDi(int Pos) {
-        const QString Mostrato = C->displayText();
-        if (!Valida || Mostrato != Linea.text() || C->cursorPosition() != Cursore) {
-            Disponi(Mostrato);
-        }
+        Aggiorna();
         return qRound(Origine + Linea.lineAt(0).cursorToX(Pos));
     }
     // The band the line takes across the entry.
     QRect Banda() {
-        XDi(0);
+        Aggiorna();
         return {0, Banda_.top(), C->width(), Banda_.height()};
     }
 
@@ -170,6 +167,13 @@ private:
         setObjectName(QLatin1String(Nome));
         Linea.setCacheEnabled(true);  // else each question shapes it all anew
         C->installEventFilter(this);
+    }
+
+    void Aggiorna() {
+        const QString Mostrato = C->displayText();
+        if (!Valida || Mostrato != Linea.text() || C->cursorPosition() != Cursore) {
+            Disponi(Mostrato);
+        }
     }
 
     void Disponi(const QString& Mostrato) {
