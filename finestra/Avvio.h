@@ -6,9 +6,9 @@
 #include <thread>
 
 // The fonts prepared beside the toolkit's own start-up; then the application
-// with Qt's texts in Italian, the program's name and desktop
-// entry, the window's font as the program's and the desktop's own for what
-// the desktop draws: the message box, the menus and the hints.
+// with Qt's texts in Italian, the program's name and desktop entry, the
+// window's font as the program's and the desktop's own for what the desktop
+// draws: the message box, the menus and the hints.
 class Programma {
 public:
     Programma(int& argc, char** argv);
